@@ -1,0 +1,40 @@
+// Loading the suite's modules and starting its programs. Any thread.
+// A missing sibling is no error: the caller goes without the feature. What is loaded here stays loaded.
+#pragma once
+
+#include <windows.h>
+
+#include <suite/Setbook.h>
+#include <suite/Sharekit.h>
+#include <suite/Smallpane.h>
+
+#include <string>
+
+namespace tidex {
+
+// Null when the file is missing or does not load.
+HMODULE LoadSiblingLibrary(const std::wstring& path);
+
+// The export `name` as a function pointer of type Fn; null without the module or the export.
+template <typename Fn>
+Fn FindExport(HMODULE module, const char* name) {
+  return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
+}
+
+// The result of ShellExecuteW with "open" (above 32 on success); 0 when the file is missing.
+INT_PTR RunSiblingProgram(const std::wstring& file, HWND parent, const std::wstring& parameters, int show);
+
+// "CreateObject" of Setbook.dll in the install root, or null.
+SetbookCreateObjectFn LoadSetbook();
+
+// Sharekit.dll is loaded once, from whichever place has it first; these answer its instance, or null.
+ISharekit* LoadSharekitFromPath(const std::wstring& path);
+ISharekit* LoadSharekitFromHost();
+// Tries the install root, then the host program's folder.
+ISharekit* LoadSharekit();
+ICommonServices* GetCommonServices();
+
+// The mini-UI object of Smallpane.dll in the host program's folder, or null.
+ISmallpane* GetSmallpaneObject();
+
+}  // namespace tidex
