@@ -1,0 +1,63 @@
+# What all of our own code is built with, and the functions that declare its targets.
+
+add_library(tidex_options INTERFACE)
+target_compile_definitions(tidex_options INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN _WIN32_WINNT=0x0601)
+target_compile_options(tidex_options INTERFACE
+  "$<$<COMPILE_LANGUAGE:CXX>:-Wall;-Wextra;-Werror>"
+  # Designated initialisers leave out the members that keep their defaults.
+  $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>
+  # windres reads the resource scripts as UTF-8.
+  $<$<COMPILE_LANGUAGE:RC>:--codepage=65001>)
+target_include_directories(tidex_options INTERFACE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src
+                                                   ${PROJECT_SOURCE_DIR}/res)
+target_link_libraries(tidex_options INTERFACE comctl32 gdiplus imm32 iphlpapi msimg32 psapi shlwapi version wininet ws2_32)
+
+set(TIDEX_PRECOMPILED_HEADERS <algorithm> <array> <atomic> <functional> <map> <memory> <mutex> <optional> <span> <string>
+                              <unordered_map> <vector> <windows.h> <ole2.h> <comdef.h> <wrl/client.h>)
+
+# Compiles the headers once; tidex_use_options() shares the result.
+function(tidex_add_precompiled_headers name)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}.cpp CONTENT "")
+  add_library(${name} OBJECT ${PROJECT_BINARY_DIR}/${name}.cpp)
+  target_link_libraries(${name} PRIVATE tidex_options)
+  target_precompile_headers(${name} PRIVATE ${TIDEX_PRECOMPILED_HEADERS} ${ARGN})
+endfunction()
+tidex_add_precompiled_headers(tidex_pch)
+
+function(tidex_use_options target)
+  target_link_libraries(${target} PUBLIC tidex_options)
+  target_precompile_headers(${target} REUSE_FROM tidex_pch)
+endfunction()
+
+# tidex_add_library(NAME FOLDER [LIBRARY...]): a static library of every source below FOLDER.
+function(tidex_add_library name folder)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/tidex_pch.cpp)
+  tidex_use_options(${name})
+  target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# Makes TARGET a file of FOLDER under the install root. Exports keep the undecorated names of their .def file.
+function(tidex_place_in_suite target folder)
+  set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TIDEX_SUITE_ROOT}/${folder}
+                                                       RUNTIME_OUTPUT_DIRECTORY ${TIDEX_SUITE_ROOT}/${folder})
+  target_link_options(${target} PRIVATE LINKER:--enable-stdcall-fixup,--exclude-all-symbols)
+  add_dependencies(suite ${target})
+endfunction()
+add_custom_target(suite ALL)
+
+# tidex_add_standin(NAME [PROGRAM] [FOLDER folder] [LIBRARIES library...]): NAME.dll or NAME.exe of the stand-in
+# suite, from the sources of the current folder. A PROGRAM starts at wWinMain.
+function(tidex_add_standin name)
+  cmake_parse_arguments(PARSE_ARGV 1 arg PROGRAM FOLDER LIBRARIES)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp *.def *.rc)
+  if(arg_PROGRAM)
+    add_executable(${name} WIN32 ${sources})
+    target_link_options(${name} PRIVATE -municode)
+  else()
+    add_library(${name} MODULE ${sources})
+  endif()
+  tidex_use_options(${name})
+  target_link_libraries(${name} PRIVATE tidex_kit ${arg_LIBRARIES})
+  tidex_place_in_suite(${name} "${arg_FOLDER}")
+endfunction()
