@@ -85,6 +85,9 @@ enum class DetailKind : int {
 inline constexpr HRESULT kItemHeld = static_cast<HRESULT>(0xC0001000);  // by a running program
 inline constexpr HRESULT kItemNotChecked = static_cast<HRESULT>(0xC0001001);
 
+// The bit of Destroy's flags that has the object freed.
+inline constexpr UINT kDestroyFrees = 1;
+
 // A 32-bit flag that any thread may raise to end a running loop before its next item.
 using CancelFlag = std::atomic<LONG>;
 static_assert(sizeof(CancelFlag) == sizeof(LONG));
@@ -105,7 +108,7 @@ struct IDetail : IUnknown {
   virtual LONGLONG STDMETHODCALLTYPE GetSize() = 0;
   virtual DetailKind STDMETHODCALLTYPE GetKind() = 0;
   virtual int STDMETHODCALLTYPE Reserved11(int, int) = 0;
-  // The deleting destructor (bit 0 frees the object). Holders of a reference call Release.
+  // The deleting destructor. Holders of a reference call Release.
   virtual void STDMETHODCALLTYPE Destroy(UINT flags) = 0;
 };
 __CRT_UUID_DECL(IDetail, 0x7375F752, 0xFC55, 0x43ED, 0xB5, 0x10, 0x0D, 0x41, 0x93, 0xAD, 0xF9, 0x50)
@@ -171,7 +174,7 @@ struct IItem : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE GetProperty(ItemProperty id, VARIANT* value) = 0;
   virtual HRESULT STDMETHODCALLTYPE SetProperty(ItemProperty id, const VARIANT* value) = 0;
   virtual int STDMETHODCALLTYPE Reserved45(int, int, int, int, int) = 0;
-  // The deleting destructor (bit 0 frees the object). Holders of a reference call Release.
+  // The deleting destructor. Holders of a reference call Release.
   virtual void STDMETHODCALLTYPE Destroy(UINT flags) = 0;
 
   // Appends the child with a reference; the child's parent stays as it is.

@@ -1,0 +1,77 @@
+// Carries the data engine's reports to the UI thread and hands them to the listeners of their kind. It is made on the
+// UI thread and its listeners are added and removed there; the reports may come from any thread.
+#pragma once
+
+#include <tidex/DataEngine.h>
+
+#include <initializer_list>
+#include <map>
+#include <vector>
+
+#include "core/threads/CallTarget.h"
+#include "win/Com.h"
+
+namespace tidex {
+
+class CUIThreadWindow;
+
+// Hears engine reports on the UI thread. A listener that has been destroyed is never called.
+class IUIDataCallback : public CCallTarget {
+ public:
+  virtual void OnBegin(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2) = 0;
+  virtual void OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2) = 0;
+
+ protected:
+  ~IUIDataCallback() = default;
+};
+
+class CSwitchMainThreadHelper final : public win::CComObject<IDataCallback> {
+ public:
+  enum class Mode {
+    Sending,  // the reporting thread waits until the listeners have run
+    Posting,  // it goes on at once; the report keeps its item and this object alive
+  };
+
+  explicit CSwitchMainThreadHelper(Mode mode);
+
+  // A listener added twice is called twice. Neither call changes a fan-out that is under way.
+  bool AddListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener);
+  bool RemoveListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener);
+
+  // IDataCallback. Notices are dealt with here and never reach a listener.
+  int STDMETHODCALLTYPE OnBegin(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2) override;
+  int STDMETHODCALLTYPE OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2) override;
+  int STDMETHODCALLTYPE OnNotify(DataNotice code, LONGLONG value1, LONGLONG value2) override;
+
+ private:
+  using Report = void (IUIDataCallback::*)(DATA_CALLBACK_TYPE, IItem*, LONGLONG, LONGLONG);
+
+  template <class Function>
+  bool RunOnUIThread(Function function);
+  bool Carry(Report report, DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2);
+
+  const Mode m_mode;
+  std::map<DATA_CALLBACK_TYPE, std::vector<win::WeakPtr<IUIDataCallback>>> m_listeners;
+  CUIThreadWindow& m_window;
+};
+
+// Owns the registrations of one listener at one proxy.
+class ScopedListener {
+ public:
+  ScopedListener() = default;
+  ScopedListener(const ScopedListener&) = delete;
+  ScopedListener& operator=(const ScopedListener&) = delete;
+  ~ScopedListener() { Reset(); }
+
+  // Replaces the earlier registrations. A null proxy only removes them.
+  void Listen(CSwitchMainThreadHelper* proxy, IUIDataCallback& listener,
+              std::initializer_list<DATA_CALLBACK_TYPE> kinds);
+  void Reset();
+
+ private:
+  ComPtr<CSwitchMainThreadHelper> m_proxy;
+  IUIDataCallback* m_listener = nullptr;
+  std::vector<DATA_CALLBACK_TYPE> m_kinds;
+};
+
+}  // namespace tidex

@@ -1,0 +1,76 @@
+// Owns the item tree of one engine and runs the loops over it. The loops run on the thread of the engine's operation,
+// one at a time; the rest may be called from any thread. It lives in a shared_ptr, so that a thread which outlasts the
+// engine can keep it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/engine/EngineContext.h"
+#include "data/items/ItemBase.h"
+#include "data/rules/RulesLoader.h"
+#include "win/Sync.h"
+
+namespace tidex {
+
+class CDataMgr : public std::enable_shared_from_this<CDataMgr> {
+ public:
+  explicit CDataMgr(std::shared_ptr<CEngineContext> engine);
+  ~CDataMgr();
+
+  // Loads the rules unless they are loaded already. True when the tree is ready.
+  bool Init();
+  // Replaces the tree and makes the manager ready.
+  void SetRules(Rules rules);
+  void ClearItems();
+
+  // Both leave what they scanned in display order. Unknown ids are skipped.
+  void Scan(IDataCallback* callback);
+  void ScanCategories(const std::vector<std::wstring>& ids, IDataCallback* callback);
+  void Clean(const ItemList& items, IDataCallback* callback);
+  void TerminateAndClean(const ItemList& items, IDataCallback* callback);
+  // Hands the items to the component of the first that has one, as the children of one temporary category.
+  void CleanSelection(const ItemList& items, IDataCallback* callback);
+
+  // Ends the running loop before its next item, and stops the components' scans.
+  void Stop();
+  bool IsStopped() const { return IsCancelled(&m_cancel); }
+  // For the moment a request is accepted: a stop that comes before its loop has begun must still count.
+  void ClearStop() { m_cancel = FALSE; }
+
+  int GetComponentCount() const;
+  int GetCategoryCount() const;
+  // Null out of range.
+  ComPtr<IItem> GetComponent(int index) const;
+  ComPtr<IItem> GetCategory(int index) const;
+  ItemList GetRoots() const;
+  ItemList GetCategories() const;
+  ComPtr<IItem> FindCategory(std::wstring_view id) const;
+
+  std::wstring GetLoadedRulesVersion() const;
+  // Where votes on plug-ins go; empty until the cloud has said.
+  std::wstring GetVoteUrl() const;
+  void SetVoteUrl(std::wstring url);
+
+ private:
+  bool IsReady() const;
+  bool LoadRules();
+  void BeginScan();
+  void ScanEach(const ItemList& categories, IDataCallback* callback);
+  std::vector<ComPtr<IComponent>> GetComponents() const;
+
+  const std::shared_ptr<CEngineContext> m_engine;
+  CancelFlag m_cancel = FALSE;
+
+  mutable win::CCriticalSection m_lock;  // guards the members below; never held while an item or component works
+  bool m_ready = false;
+  std::wstring m_loadedRulesVersion;
+  std::wstring m_voteUrl;
+  ItemList m_roots;
+  ItemList m_categories;
+  ComPtr<IItem> m_cleanSet;
+};
+
+}  // namespace tidex

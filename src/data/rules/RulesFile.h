@@ -1,0 +1,26 @@
+// The rules data file: a scrambled zip archive whose first entry is the rules document in UTF-8. Any thread.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "data/rules/RulesLoader.h"
+
+namespace tidex {
+
+std::wstring GetTidexDataFilePath();
+
+// The document of a rules file; nothing when the file is missing, empty or damaged.
+std::optional<std::wstring> ReadTidexDataFile(const std::wstring& path);
+
+// The tree of the installed file; nothing when it cannot be read or parsed.
+std::optional<Rules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine);
+
+// Installs a downloaded file. False, with the old file untouched, unless the bytes descramble, unzip and parse and the
+// file could be replaced.
+bool ReplaceTidexDataFile(std::span<const uint8_t> bytes);
+
+}  // namespace tidex
