@@ -57,6 +57,8 @@ struct IZelkCustomizine : suite::ReservedSlots<suite::NoSlots, 0, 2> {
 
 namespace skinbridge {
 
+inline constexpr wchar_t kModulePath[] = L"Utils\\Skinbridge.dll";  // under the install root
+
 inline constexpr char kExportSkinbridge[] = "GetSkinbridge";
 using GetSkinbridgeProc = ISkinbridge*(WINAPI*)();
 inline constexpr char kExportSmallpaneCompatible[] = "GetSmallpaneCompatible";

@@ -35,6 +35,12 @@ struct ElementId {
   constexpr ElementId(T id) : value(static_cast<WORD>(id)) {}  // NOLINT: implicit by design
   constexpr bool operator==(const ElementId&) const = default;
 
+  // Back to the enumeration, for a switch.
+  template <class Enum>
+  constexpr Enum As() const {
+    return static_cast<Enum>(value);
+  }
+
   WORD value;
 };
 

@@ -4,7 +4,7 @@
 #include <map>
 #include <mutex>
 
-struct IZelkCustomization;
+struct IZelkCustomizine;
 
 namespace tidex {
 
@@ -18,13 +18,13 @@ enum class CustomSwitch {
 class CCustomizeHolder {
  public:
   // The object may be null.
-  explicit CCustomizeHolder(IZelkCustomization* customization);
+  explicit CCustomizeHolder(IZelkCustomizine* customization);
 
   // On unless a customisation in force says otherwise. A switch that has an entry is read only once.
   bool GetCustomSwitch(CustomSwitch which);
 
  private:
-  IZelkCustomization* const m_customization;  // null unless a customisation is in force
+  IZelkCustomizine* const m_customization;  // null unless a customisation is in force
   std::mutex m_lock;
   std::map<CustomSwitch, bool> m_values;
 };
