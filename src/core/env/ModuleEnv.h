@@ -1,10 +1,11 @@
 // Process-wide facts about where the library runs, and the restart of the computer. Any thread.
 #pragma once
 
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "win/Sync.h"
 
 namespace tidex {
 
@@ -15,14 +16,14 @@ class CModuleEnv {
   std::wstring InstallRoot() const;
   bool IsWindows8OrLater() const;
 
-  // Converts up to the first zero byte; ill-formed sequences become U+FFFD.
+  // Converts up to the first zero byte, and nothing for a null text; ill-formed sequences become U+FFFD.
   static std::optional<std::wstring> Utf8ToWide(std::string_view utf8);
 
   // Asks the suite's common services; false when they are missing or refuse.
   bool RestartComputer();
 
  private:
-  mutable std::mutex m_lock;
+  mutable win::CCriticalSection m_lock;
   bool m_isWindows8OrLater = false;
   std::wstring m_installRoot;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "win/Handles.h"
+
 namespace tidex {
 
 // "HKLM", "HKEY_CURRENT_USER" and so on, in any case; null for any other name, the users root included.
@@ -14,9 +16,6 @@ HKEY RegRootFromName(std::wstring_view name);
 class CRegKeyReader {
  public:
   explicit CRegKeyReader(HKEY root) : m_root(root) {}
-  ~CRegKeyReader();
-  CRegKeyReader(const CRegKeyReader&) = delete;
-  CRegKeyReader& operator=(const CRegKeyReader&) = delete;
 
   // Closes the key that is open, also when the new one does not open.
   bool Open(const std::wstring& subKey, REGSAM access);
@@ -25,7 +24,7 @@ class CRegKeyReader {
 
  private:
   HKEY m_root;
-  HKEY m_key = nullptr;
+  win::UniqueRegKey m_key;
 };
 
 }  // namespace tidex

@@ -15,12 +15,6 @@ namespace tidex {
 // Null when the file is missing or does not load.
 HMODULE LoadSiblingLibrary(const std::wstring& path);
 
-// The export `name` as a function pointer of type Fn; null without the module or the export.
-template <typename Fn>
-Fn FindExport(HMODULE module, const char* name) {
-  return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(::GetProcAddress(module, name))) : nullptr;
-}
-
 // The result of ShellExecuteW with "open" (above 32 on success); 0 when the file is missing.
 INT_PTR RunSiblingProgram(const std::wstring& file, HWND parent, const std::wstring& parameters, int show);
 

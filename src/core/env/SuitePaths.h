@@ -7,6 +7,7 @@
 
 namespace tidex {
 
+const std::wstring& GetThisModuleFolder();
 // The folder above the one that holds this library.
 const std::wstring& GetInstallRoot();
 // `relativePath` (with or without a leading backslash) under the install root.

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "win/Handles.h"
+
 namespace tidex {
 
 class CSweeperTempFile {
@@ -16,18 +18,18 @@ class CSweeperTempFile {
   CSweeperTempFile& operator=(const CSweeperTempFile&) = delete;
 
   // INVALID_HANDLE_VALUE when the file could not be created, and after Close.
-  HANDLE Handle() const;
+  HANDLE Handle() const { return m_file ? m_file.get() : INVALID_HANDLE_VALUE; }
   bool IsOpen() const { return Handle() != INVALID_HANDLE_VALUE; }
   const std::wstring& Path() const { return m_path; }
 
   // Lets others open the file by its path; it is still deleted at the end.
-  void Close();
+  void Close() { m_file.reset(); }
   // Closes the file and puts it in the place of `target` for good.
   bool MoveTo(const std::wstring& target);
 
  private:
   std::wstring m_path;
-  HANDLE m_file = INVALID_HANDLE_VALUE;
+  win::UniqueHandle m_file;
 };
 
 }  // namespace tidex

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "win/Com.h"
+
 struct IWowOsInfo : IUnknown {
   virtual BOOL __stdcall IsWow64() = 0;
   // Both act on the calling thread, and answer FALSE outside WOW64.
@@ -16,6 +18,20 @@ struct IWowOsInfo : IUnknown {
 __CRT_UUID_DECL(IWowOsInfo, 0x4F8218C8, 0x1024, 0x4182, 0xAF, 0xB3, 0xAA, 0xC4, 0x2E, 0x65, 0x39, 0x47)
 
 namespace tidex {
+
+class CWowOsInfo : public win::CComObject<IWowOsInfo> {
+ public:
+  static ComPtr<IWowOsInfo> GetInstance();
+
+  BOOL __stdcall IsWow64() override { return m_isWow64; }
+  BOOL __stdcall DisableFsRedirection(void** oldValue) override;
+  BOOL __stdcall RevertFsRedirection(void* oldValue) override;
+
+ private:
+  CWowOsInfo();
+
+  BOOL m_isWow64 = FALSE;
+};
 
 bool IsWow64();
 

@@ -8,6 +8,8 @@
 #include <string>
 
 #include "core/env/SiblingLoaders.h"
+#include "win/Handles.h"
+#include "win/Module.h"
 
 namespace tidex {
 
@@ -16,13 +18,6 @@ template <typename T>
 class CZelkPublicDLLHelper {
  public:
   using Block = typename T::Block;
-
-  CZelkPublicDLLHelper() = default;
-  CZelkPublicDLLHelper(const CZelkPublicDLLHelper&) = delete;
-  CZelkPublicDLLHelper& operator=(const CZelkPublicDLLHelper&) = delete;
-  ~CZelkPublicDLLHelper() {
-    if (m_module) ::FreeLibrary(m_module);
-  }
 
   // Only the first call loads; later ones repeat its answer, a failure too.
   bool EnsureLoaded(const std::wstring& path) {
@@ -35,21 +30,18 @@ class CZelkPublicDLLHelper {
 
  private:
   // Takes a reference of our own, also on a module that the host has loaded already.
-  static HMODULE LoadModule(const std::wstring& path) { return LoadSiblingLibrary(path); }
+  static win::UniqueModule LoadModule(const std::wstring& path) { return win::UniqueModule(LoadSiblingLibrary(path)); }
 
   bool Load(const std::wstring& path) {
-    const HMODULE module = LoadModule(path);
+    win::UniqueModule module = LoadModule(path);
     if (!module) return false;
-    const auto initLibs = FindExport<int(__stdcall*)(Block*)>(module, "InitLibs");
-    if (initLibs ? initLibs(&m_block) != 0 : !::GetProcAddress(module, "CreateObject")) {
-      ::FreeLibrary(module);
-      return false;
-    }
-    m_module = module;
-    return true;
+    const auto initLibs = win::GetExport<int(__stdcall*)(Block*)>(module.get(), "InitLibs");
+    const bool isUsable = initLibs ? initLibs(&m_block) == 0 : GetProcAddress(module.get(), "CreateObject") != nullptr;
+    if (isUsable) m_module = std::move(module);
+    return isUsable;
   }
 
-  HMODULE m_module = nullptr;
+  win::UniqueModule m_module;
   Block m_block;
   std::once_flag m_once;
   std::atomic<bool> m_isLoaded = false;

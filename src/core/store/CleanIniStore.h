@@ -3,16 +3,16 @@
 #pragma once
 
 #include <windows.h>
-#include <wrl/client.h>
 
 #include <suite/Setbook.h>
 
 #include <cstdint>
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "core/store/IgnoreList.h"
+#include "win/Com.h"
+#include "win/Sync.h"
 
 namespace tidex {
 
@@ -61,9 +61,9 @@ class CCleanIniStore {
   void DeleteIfOversized();
 
   const std::wstring m_appDataFolder;
-  std::recursive_mutex m_lock;  // also the ignore list's, since both use the one reader
+  win::CCriticalSection m_lock;  // also the ignore list's, since both use the one reader
   std::wstring m_iniPath;
-  Microsoft::WRL::ComPtr<IIniReader> m_reader;
+  ComPtr<IIniReader> m_reader;
   CIgnoreList m_ignoreList{m_lock};
 };
 

@@ -10,15 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "win/Handles.h"
+
 namespace tidex::util {
 
 class CEncodeTextFile {
  public:
   // Owns `file`. Without one, every file operation fails.
   explicit CEncodeTextFile(HANDLE file = INVALID_HANDLE_VALUE, uint16_t step = 0);
-  ~CEncodeTextFile();
-  CEncodeTextFile(const CEncodeTextFile&) = delete;
-  CEncodeTextFile& operator=(const CEncodeTextFile&) = delete;
 
   // Both work from the file's current position. A text read ends at its first zero unit.
   bool WriteText(std::wstring_view text);
@@ -30,7 +29,7 @@ class CEncodeTextFile {
   bool Write(const void* data, size_t size);
 
  private:
-  HANDLE m_file;
+  win::UniqueHandle m_file;
   uint16_t m_step;
 };
 

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <windows.h>
-#include <wrl/client.h>
 
 #include <suite/Setbook.h>
 
-#include <mutex>
 #include <set>
 #include <string>
+
+#include "win/Com.h"
+#include "win/Sync.h"
 
 struct IItem;
 
@@ -21,7 +22,7 @@ class CIgnoreList {
   static constexpr int kNoRecord = -1;
 
   // `lock` is the one under which the owner reloads the reader and writes the file.
-  explicit CIgnoreList(std::recursive_mutex& lock) : m_lock(lock) {}
+  explicit CIgnoreList(win::CCriticalSection& lock) : m_lock(lock) {}
 
   // Empties the set; records are read through `reader` from now on.
   void Reset(IIniReader* reader);
@@ -40,9 +41,11 @@ class CIgnoreList {
   int GetSoftIgnore(IItem* item) const;
 
  private:
-  std::recursive_mutex& m_lock;
+  int ReadRecord(IItem* item, const wchar_t* key) const;
+
+  win::CCriticalSection& m_lock;
   std::set<std::wstring> m_ignoredIds;
-  Microsoft::WRL::ComPtr<IIniReader> m_reader;
+  ComPtr<IIniReader> m_reader;
 };
 
 }  // namespace tidex

@@ -6,17 +6,15 @@
 #include <memory>
 #include <string>
 
-namespace Gdiplus {
-class Bitmap;
-}
+#include "win/GdiPlus.h"
 
 namespace tidex {
 
 // Null unless the bitmap is 32-bit with alpha, or 8-bit or 4-bit indexed. 32-bit pixels also lose 30% of their alpha
-// and pure black turns transparent; `copyOnly` leaves them as they are. The caller keeps GDI+ running.
+// and pure black turns transparent; `copyOnly` leaves them as they are.
 std::unique_ptr<Gdiplus::Bitmap> MakeGrayBitmap(Gdiplus::Bitmap& source, bool copyOnly);
 
-// The index of the BMP encoder among the installed ones, or -1. The caller keeps GDI+ running.
+// The index of the BMP encoder among the installed ones, or -1.
 int GetBmpEncoderClsid(CLSID& clsid);
 
 bool SaveBitmapAsBmp(HBITMAP bitmap, const std::wstring& path);

@@ -5,8 +5,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "win/Handles.h"
 
 namespace tidex {
 
@@ -15,16 +18,15 @@ class CIconCache {
  public:
   static constexpr std::array kSizes = {48, 32, 16};
 
-  CIconCache() = default;
-  ~CIconCache();
-  CIconCache(const CIconCache&) = delete;
-  CIconCache& operator=(const CIconCache&) = delete;
-
   // `path` is as CommandLineToFilePath answers it.
   HICON Find(const std::wstring& path, int size);
 
  private:
-  std::map<std::wstring, std::array<HICON, kSizes.size()>> m_entries;
+  using Icons = std::array<win::UniqueIcon, kSizes.size()>;
+
+  static std::optional<Icons> ExtractIcons(const std::wstring& path);
+
+  std::map<std::wstring, Icons> m_entries;  // by lower-case path
 };
 
 CIconCache& GetIconCache();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace tidex {
@@ -57,12 +58,14 @@ class CXmlAttributeScanner {
  private:
   void SkipBlanks();
   std::wstring_view TakeToken();
+  std::wstring_view TakeValue();
 
   std::wstring_view m_rest;
 };
 
 enum class XmlNameCase { Exact, IgnoreAsciiCase };
 
+std::wstring ToAsciiLower(std::wstring_view text);
 bool XmlNamesEqual(std::wstring_view a, std::wstring_view b, XmlNameCase nameCase);
 // The name of a start tag or end tag, or the target of a processing instruction.
 std::wstring_view GetXmlTagName(std::wstring_view tag);

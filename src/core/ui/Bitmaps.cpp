@@ -1,0 +1,127 @@
+#include "core/ui/Bitmaps.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <random>
+#include <span>
+#include <vector>
+
+#include "core/env/SuitePaths.h"
+#include "win/Files.h"
+#include "win/Format.h"
+
+namespace tidex {
+namespace {
+
+using Gdiplus::ARGB;
+using Gdiplus::Color;
+
+// The weights lie a hair below 0.299, 0.587 and 0.114, so that the result is cut downwards also where it would be
+// whole: white gives 254. Integers keep that independent of the floating-point unit.
+BYTE GrayLevel(const Color& color) {
+  const int thousandths = 299 * color.GetR() + 587 * color.GetG() + 114 * color.GetB();
+  return static_cast<BYTE>(std::max(thousandths - 1, 0) / 1000);
+}
+
+ARGB GrayPixel(ARGB pixel) {
+  if ((pixel & ~ARGB{Color::Black}) == 0) return 0;
+  const Color color(pixel);
+  const BYTE gray = GrayLevel(color);
+  return Color::MakeARGB(color.GetA() * 7 / 10, gray, gray, gray);
+}
+
+// The pixel rows of a whole bitmap, in its own format.
+class CLockedRows {
+ public:
+  CLockedRows(Gdiplus::Bitmap& bitmap, Gdiplus::ImageLockMode mode) : m_bitmap(bitmap) {
+    const Gdiplus::Rect all(0, 0, bitmap.GetWidth(), bitmap.GetHeight());
+    m_isLocked = bitmap.LockBits(&all, mode, bitmap.GetPixelFormat(), &m_data) == Gdiplus::Ok;
+  }
+  ~CLockedRows() {
+    if (m_isLocked) m_bitmap.UnlockBits(&m_data);
+  }
+  CLockedRows(const CLockedRows&) = delete;
+  CLockedRows& operator=(const CLockedRows&) = delete;
+
+  explicit operator bool() const { return m_isLocked; }
+  void* Row(int y) const { return static_cast<std::byte*>(m_data.Scan0) + y * m_data.Stride; }
+
+ private:
+  Gdiplus::Bitmap& m_bitmap;
+  Gdiplus::BitmapData m_data{};
+  bool m_isLocked;
+};
+
+bool CopyRows(Gdiplus::Bitmap& source, Gdiplus::Bitmap& target, bool makePixelsGray) {
+  const CLockedRows from(source, Gdiplus::ImageLockModeRead);
+  const CLockedRows to(target, Gdiplus::ImageLockModeWrite);
+  if (!from || !to) return false;
+  const UINT width = source.GetWidth();
+  const size_t rowSize = (width * Gdiplus::GetPixelFormatSize(source.GetPixelFormat()) + 7) / 8;
+  for (int y = 0, height = source.GetHeight(); y < height; ++y) {
+    std::memcpy(to.Row(y), from.Row(y), rowSize);
+    if (!makePixelsGray) continue;
+    for (ARGB& pixel : std::span(static_cast<ARGB*>(to.Row(y)), width)) pixel = GrayPixel(pixel);
+  }
+  return true;
+}
+
+bool CopyPaletteInGray(Gdiplus::Bitmap& source, Gdiplus::Bitmap& target) {
+  std::vector<std::byte> buffer(std::max<size_t>(source.GetPaletteSize(), sizeof(Gdiplus::ColorPalette)));
+  const auto palette = reinterpret_cast<Gdiplus::ColorPalette*>(buffer.data());
+  if (source.GetPalette(palette, buffer.size()) != Gdiplus::Ok) return false;
+  for (ARGB& entry : std::span(&palette->Entries[0], palette->Count)) {
+    const BYTE gray = GrayLevel(entry);
+    entry = Color(gray, gray, gray).GetValue();
+  }
+  return target.SetPalette(palette) == Gdiplus::Ok;
+}
+
+}  // namespace
+
+std::unique_ptr<Gdiplus::Bitmap> MakeGrayBitmap(Gdiplus::Bitmap& source, bool copyOnly) {
+  const Gdiplus::PixelFormat format = source.GetPixelFormat();
+  const bool isIndexed = format == PixelFormat8bppIndexed || format == PixelFormat4bppIndexed;
+  if (!isIndexed && format != PixelFormat32bppARGB) return nullptr;
+  auto gray = std::make_unique<Gdiplus::Bitmap>(source.GetWidth(), source.GetHeight(), format);
+  if (isIndexed && !CopyPaletteInGray(source, *gray)) return nullptr;
+  return CopyRows(source, *gray, !isIndexed && !copyOnly) ? std::move(gray) : nullptr;
+}
+
+int GetBmpEncoderClsid(CLSID& clsid) {
+  UINT count = 0;
+  UINT size = 0;
+  if (!win::EnsureGdiPlus() || Gdiplus::GetImageEncodersSize(&count, &size) != Gdiplus::Ok) return -1;
+  std::vector<std::byte> buffer(size);
+  const auto encoders = reinterpret_cast<Gdiplus::ImageCodecInfo*>(buffer.data());
+  if (Gdiplus::GetImageEncoders(count, size, encoders) != Gdiplus::Ok) return -1;
+  for (UINT index = 0; index < count; ++index) {
+    if (encoders[index].MimeType == std::wstring_view(L"image/bmp")) {
+      clsid = encoders[index].Clsid;
+      return index;
+    }
+  }
+  return -1;
+}
+
+bool SaveBitmapAsBmp(HBITMAP bitmap, const std::wstring& path) {
+  CLSID encoder;
+  if (!bitmap || GetBmpEncoderClsid(encoder) < 0) return false;
+  return Gdiplus::Bitmap(bitmap, nullptr).Save(path.c_str(), &encoder, nullptr) == Gdiplus::Ok;
+}
+
+std::wstring SaveBackgroundBitmap(HBITMAP bitmap) {
+  constexpr unsigned kNameCount = 1000;
+  static std::minstd_rand numbers;
+  static std::wstring lastPath;
+
+  const std::wstring folder = win::JoinPath(GetAppDataDir(), L"Tessavar");
+  win::CreateFolders(folder);
+  if (!lastPath.empty()) DeleteFileW(lastPath.c_str());
+  lastPath = win::Format(L"%s\\htmlbkgnd_%04d.bmp", folder, numbers() % kNameCount);
+  SaveBitmapAsBmp(bitmap, lastPath);
+  return lastPath;
+}
+
+}  // namespace tidex
