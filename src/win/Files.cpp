@@ -33,6 +33,12 @@ std::wstring GetShellFolder(int folderId) {
   return SHGetFolderPathW(nullptr, folderId, nullptr, SHGFP_TYPE_CURRENT, path) == S_OK ? path : L"";
 }
 
+std::wstring GetEnvironmentText(const wchar_t* name) {
+  std::wstring value(GetEnvironmentVariableW(name, nullptr, 0), L'\0');
+  const DWORD length = GetEnvironmentVariableW(name, value.data(), value.size());
+  return value.substr(0, length < value.size() ? length : 0);
+}
+
 std::wstring ExpandEnvironment(const std::wstring& text) {
   std::wstring expanded(ExpandEnvironmentStringsW(text.c_str(), nullptr, 0), L'\0');
   const DWORD size = ExpandEnvironmentStringsW(text.c_str(), expanded.data(), expanded.size());

@@ -18,6 +18,8 @@ std::wstring FileNameOf(std::wstring_view path);
 
 // The shell folder of a CSIDL value, without a trailing backslash; empty on failure.
 std::wstring GetShellFolder(int folderId);
+// Empty for a variable that is not set.
+std::wstring GetEnvironmentText(const wchar_t* name);
 std::wstring ExpandEnvironment(const std::wstring& text);
 
 bool PathExists(const std::wstring& path);

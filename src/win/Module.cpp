@@ -1,11 +1,27 @@
 #include "win/Module.h"
 
+#include <atomic>
+
 extern "C" IMAGE_DOS_HEADER __ImageBase;
 
 namespace win {
+namespace {
+
+std::atomic<HMODULE> g_localisedResources = nullptr;
+
+}  // namespace
 
 HMODULE CurrentModule() {
   return reinterpret_cast<HMODULE>(&__ImageBase);
+}
+
+HMODULE ResourceModule() {
+  const HMODULE localised = g_localisedResources;
+  return localised ? localised : CurrentModule();
+}
+
+void SetResourceModule(HMODULE resources) {
+  g_localisedResources = resources;
 }
 
 std::wstring GetModulePath(HMODULE module) {

@@ -10,6 +10,10 @@ namespace win {
 // The library or program that this code is linked into.
 HMODULE CurrentModule();
 
+// Where dialog templates and strings come from: the current module, until localised resources take its place.
+HMODULE ResourceModule();
+void SetResourceModule(HMODULE resources);
+
 // The module's full path; the program's for null, empty on failure.
 std::wstring GetModulePath(HMODULE module);
 

@@ -99,14 +99,14 @@ CDialogImpl::~CDialogImpl() {
 INT_PTR CDialogImpl::DoModal(HWND owner) {
   if (Handle()) return -1;
   m_modal = true;
-  return DialogBoxParamW(CurrentModule(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
+  return DialogBoxParamW(ResourceModule(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                          reinterpret_cast<LPARAM>(this));
 }
 
 HWND CDialogImpl::Create(HWND owner) {
   if (Handle()) return nullptr;
   m_modal = false;
-  return CreateDialogParamW(CurrentModule(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
+  return CreateDialogParamW(ResourceModule(), MAKEINTRESOURCEW(m_templateId), owner, DialogProc,
                             reinterpret_cast<LPARAM>(this));
 }
 

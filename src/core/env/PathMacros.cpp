@@ -17,7 +17,7 @@ struct SpecialFolder {
 
 // Plain numbers, because the headers make CSIDL_MYDOCUMENTS another name for CSIDL_PERSONAL.
 constexpr SpecialFolder kSpecialFolders[] = {
-// clang-format off
+    // clang-format off
     {0, L"DESKTOP"}, {1, L"INTERNET"}, {2, L"PROGRAMS"}, {3, L"CONTROLS"}, {4, L"PRINTERS"}, {5, L"PERSONAL"},
     {6, L"FAVORITES"}, {7, L"STARTUP"}, {8, L"RECENT"}, {9, L"SENDTO"}, {10, L"BITBUCKET"}, {11, L"STARTMENU"},
     {12, L"MYDOCUMENTS"}, {13, L"MYMUSIC"}, {14, L"MYVIDEO"}, {16, L"DESKTOPDIRECTORY"}, {17, L"DRIVES"},
@@ -30,10 +30,25 @@ constexpr SpecialFolder kSpecialFolders[] = {
     {45, L"COMMON_TEMPLATES"}, {46, L"COMMON_DOCUMENTS"}, {47, L"COMMON_ADMINTOOLS"}, {48, L"ADMINTOOLS"},
     {49, L"CONNECTIONS"}, {53, L"COMMON_MUSIC"}, {54, L"COMMON_PICTURES"}, {55, L"COMMON_VIDEO"}, {56, L"RESOURCES"},
     {57, L"RESOURCES_LOCALIZED"}, {58, L"COMMON_OEM_LINKS"}, {59, L"CDBURN_AREA"}, {61, L"COMPUTERSNEARME"},
-// clang-format on
+    // clang-format on
 };
 
-constexpr const wchar_t* kEnvironmentNames[] = {L"ALLUSERSPROFILE", L"COMMONPROGRAMFILES", L"HOMEDRIVE", L"HOMEPATH", L"LOCALAPPDATA", L"PROGRAMDATA", L"PROGRAMFILES", L"PUBLIC", L"SYSTEMDRIVE", L"SYSTEMROOT", L"TEMP", L"TMP", L"USERPROFILE", L"WINDIR", L"PROGRAMW6432", L"COMMONPROGRAMW6432"};
+constexpr const wchar_t* kEnvironmentNames[] = {L"ALLUSERSPROFILE",
+                                                L"COMMONPROGRAMFILES",
+                                                L"HOMEDRIVE",
+                                                L"HOMEPATH",
+                                                L"LOCALAPPDATA",
+                                                L"PROGRAMDATA",
+                                                L"PROGRAMFILES",
+                                                L"PUBLIC",
+                                                L"SYSTEMDRIVE",
+                                                L"SYSTEMROOT",
+                                                L"TEMP",
+                                                L"TMP",
+                                                L"USERPROFILE",
+                                                L"WINDIR",
+                                                L"PROGRAMW6432",
+                                                L"COMMONPROGRAMW6432"};
 
 constexpr size_t kValueCapacity = 1024;
 
@@ -50,7 +65,8 @@ PathMacroTable BuildPathMacros() {
   for (const SpecialFolder& folder : kSpecialFolders) macros[folder.name] = GetSpecialFolderPath(folder.id);
   macros[L"LOCAL_APPDATA_LOW"] = macros[L"PROFILE"] + L"\\AppData\\LocalLow";
   for (const wchar_t* name : kEnvironmentNames) macros[name] = win::GetEnvironmentText(name);
-  std::erase_if(macros, [](const auto& macro) { return macro.second.empty() || macro.second.size() >= kValueCapacity; });
+  std::erase_if(macros,
+                [](const auto& macro) { return macro.second.empty() || macro.second.size() >= kValueCapacity; });
   return macros;
 }
 

@@ -17,7 +17,8 @@ const CToolbelt& GetToolbelt() {
 
 BOOL OpenThroughToolbelt(const CToolbelt& toolbelt, const std::wstring& address) {
   const ToolbeltEntries* const entries = toolbelt.Entries();
-  if (address.empty() || !entries || entries->count <= ToolbeltEntries::kOpenUrlIndex || !entries->openUrl) return FALSE;
+  if (address.empty() || !entries || entries->count <= ToolbeltEntries::kOpenUrlIndex || !entries->openUrl)
+    return FALSE;
   return entries->openUrl(address.c_str());
 }
 

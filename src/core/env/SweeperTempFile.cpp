@@ -19,7 +19,8 @@ CSweeperTempFile::~CSweeperTempFile() {
 
 bool CSweeperTempFile::MoveTo(const std::wstring& target) {
   Close();
-  if (m_path.empty() || !MoveFileExW(m_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
+  if (m_path.empty() ||
+      !MoveFileExW(m_path.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_COPY_ALLOWED)) {
     return false;
   }
   m_path.clear();

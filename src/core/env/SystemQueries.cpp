@@ -45,7 +45,8 @@ bool HasNetworkAddress() {
   for (ULONG size = buffer.size();; buffer.resize(size)) {
     const auto table = reinterpret_cast<MIB_IPADDRTABLE*>(buffer.data());
     const DWORD result = GetIpAddrTable(table, &size, FALSE);
-    if (result == NO_ERROR) return std::ranges::any_of(std::span(&table->table[0], table->dwNumEntries), IsUsableAddress);
+    if (result == NO_ERROR)
+      return std::ranges::any_of(std::span(&table->table[0], table->dwNumEntries), IsUsableAddress);
     if (result != ERROR_INSUFFICIENT_BUFFER || size <= buffer.size()) return false;
   }
 }

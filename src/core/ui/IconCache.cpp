@@ -33,7 +33,8 @@ void CutAtDashArgument(std::wstring_view& text) {
 }
 
 std::wstring WithoutDoubledSeparatorsAndQuotes(std::wstring path) {
-  const auto doubled = std::ranges::unique(path, [](wchar_t a, wchar_t b) { return a == b && (a == L'\\' || a == L'/'); });
+  const auto doubled =
+      std::ranges::unique(path, [](wchar_t a, wchar_t b) { return a == b && (a == L'\\' || a == L'/'); });
   path.erase(doubled.begin(), doubled.end());
   std::erase(path, L'"');
   return path;

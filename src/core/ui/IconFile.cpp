@@ -53,8 +53,8 @@ std::optional<std::string> ReadBits(HBITMAP bitmap, const BITMAPINFOHEADER& head
   } info{header};
   std::string bits(header.biSizeImage, '\0');
   const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-  const int rows =
-      GetDIBits(dc.get(), bitmap, 0, header.biHeight, bits.data(), reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS);
+  const int rows = GetDIBits(dc.get(), bitmap, 0, header.biHeight, bits.data(), reinterpret_cast<BITMAPINFO*>(&info),
+                             DIB_RGB_COLORS);
   return rows == header.biHeight ? std::optional(bits) : std::nullopt;
 }
 

@@ -134,7 +134,8 @@ std::wstring GetDeclaredEncoding(std::wstring_view text) {
     return std::wstring(AttributeOf(node.text, L"encoding").value_or(L""));
   }
   bool isHtml = false;
-  for (; node.type != XmlNodeType::EndOfDocument && node.type != XmlNodeType::SyntaxError; node = tokenizer.ParseNode()) {
+  for (; node.type != XmlNodeType::EndOfDocument && node.type != XmlNodeType::SyntaxError;
+       node = tokenizer.ParseNode()) {
     if (node.type == XmlNodeType::EndTag && IsNamed(node.text, L"head")) break;
     if (node.type != XmlNodeType::StartTag && node.type != XmlNodeType::EmptyElement) continue;
     if (!isHtml && !IsNamed(node.text, L"html")) break;
