@@ -54,7 +54,7 @@ std::wstring GetLanguageFolder() {
   if (!folder) {
     if (II18N* const localisation = LoadLocalisation()) folder = ApplyLanguage(*localisation);
   }
-  return folder.value_or(L"");
+  return folder.value_or(std::wstring());
 }
 
 }  // namespace tidex

@@ -31,7 +31,8 @@ bool IsOneArgument(const std::wstring& id) {
 
 std::optional<std::wstring> GetPakhubFolder() {
   if (auto folder = FindPakhubUnder(GetInstallRoot())) return folder;
-  const std::wstring suiteProgram = win::ReadRegistryText(HKEY_LOCAL_MACHINE, kSuiteAppPathKey, L"").value_or(L"");
+  const std::wstring suiteProgram =
+      win::ReadRegistryText(HKEY_LOCAL_MACHINE, kSuiteAppPathKey, L"").value_or(std::wstring());
   return FindPakhubUnder(win::ExpandEnvironment(win::ParentPath(suiteProgram)));
 }
 

@@ -31,7 +31,8 @@ bool CRegKeyReader::Open(const std::wstring& subKey, REGSAM access) {
 }
 
 std::wstring CRegKeyReader::QueryString(const std::wstring& valueName) const {
-  return m_key ? win::ReadRegistryText(m_key.get(), L"", valueName).value_or(L"") : L"";
+  if (!m_key) return {};
+  return win::ReadRegistryText(m_key.get(), {}, valueName).value_or(std::wstring());
 }
 
 }  // namespace tidex
