@@ -8,6 +8,7 @@ target_compile_options(tidex_options INTERFACE
   $<$<COMPILE_LANGUAGE:CXX>:-Wno-missing-field-initializers>
   # GCC 12 reports an overrun in MinGW's inline wmemcpy wherever a std::wstring is made from L"".
   $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds>
+  $<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overread>
   # windres reads the resource scripts as UTF-8.
   $<$<COMPILE_LANGUAGE:RC>:--codepage=65001>)
 target_include_directories(tidex_options INTERFACE ${PROJECT_SOURCE_DIR}/include ${PROJECT_SOURCE_DIR}/src
