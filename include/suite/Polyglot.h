@@ -3,15 +3,13 @@
 
 #include <windows.h>
 
+#include <suite/ReservedSlots.h>
+
 // Belongs to the module and lives as long as it does.
-struct II18N {
-  virtual void __stdcall Reserved0() {}
-  virtual void __stdcall Reserved1() {}
-  virtual void __stdcall Reserved2() {}
-  virtual void __stdcall Reserved3() {}
+struct II18N : suite::ReservedSlots<suite::NoSlots, 0, 3> {
   virtual LANGID __stdcall GetCurrentLanguage() = 0;
-  virtual void __stdcall Reserved5() {}
-  virtual void __stdcall Reserved6() {}
+  SUITE_RESERVED_SLOT(5)
+  SUITE_RESERVED_SLOT(6)
   // The short code of the current language, such as "chs".
   virtual BOOL __stdcall GetLanguageCode(wchar_t* buffer, DWORD capacity) = 0;
   virtual void __stdcall SetBaseFolder(const wchar_t* folder) = 0;

@@ -4,47 +4,29 @@
 
 #include <windows.h>
 
-struct ICommonServices {
-  virtual void __stdcall Reserved0() {}
-  virtual void __stdcall Reserved1() {}
+#include <suite/ReservedSlots.h>
+
+struct ICommonServices : suite::ReservedSlots<suite::NoSlots, 0, 1> {
   // The text that names this product in cloud queries.
   virtual BOOL __stdcall GetModuleText(wchar_t* buffer, DWORD capacity) = 0;
-  virtual void __stdcall Reserved3() {}
-  virtual void __stdcall Reserved4() {}
+  SUITE_RESERVED_SLOT(3)
+  SUITE_RESERVED_SLOT(4)
   virtual BOOL __stdcall IsCloudQueryAllowed() = 0;
-  virtual void __stdcall Reserved6() {}
-  virtual void __stdcall Reserved7() {}
-  virtual void __stdcall Reserved8() {}
-  virtual void __stdcall Reserved9() {}
-  virtual void __stdcall Reserved10() {}
-  virtual void __stdcall Reserved11() {}
-  virtual void __stdcall Reserved12() {}
-  virtual void __stdcall Reserved13() {}
+  SUITE_RESERVED_SLOT(6)
+  SUITE_RESERVED_SLOT(7)
+  SUITE_RESERVED_SLOT(8)
+  SUITE_RESERVED_SLOT(9)
+  SUITE_RESERVED_SLOT(10)
+  SUITE_RESERVED_SLOT(11)
+  SUITE_RESERVED_SLOT(12)
+  SUITE_RESERVED_SLOT(13)
   virtual BOOL __stdcall RestartComputer() = 0;
 
  protected:
   ~ICommonServices() = default;
 };
 
-struct ISystemQuery {
-  virtual void __stdcall Reserved0() {}
-  virtual void __stdcall Reserved1() {}
-  virtual void __stdcall Reserved2() {}
-  virtual void __stdcall Reserved3() {}
-  virtual void __stdcall Reserved4() {}
-  virtual void __stdcall Reserved5() {}
-  virtual void __stdcall Reserved6() {}
-  virtual void __stdcall Reserved7() {}
-  virtual void __stdcall Reserved8() {}
-  virtual void __stdcall Reserved9() {}
-  virtual void __stdcall Reserved10() {}
-  virtual void __stdcall Reserved11() {}
-  virtual void __stdcall Reserved12() {}
-  virtual void __stdcall Reserved13() {}
-  virtual void __stdcall Reserved14() {}
-  virtual void __stdcall Reserved15() {}
-  virtual void __stdcall Reserved16() {}
-  virtual void __stdcall Reserved17() {}
+struct ISystemQuery : suite::ReservedSlots<suite::NoSlots, 0, 17> {
   // Whether `name` (`length` characters) denotes the running system.
   virtual BOOL __stdcall IsRunningSystem(const wchar_t* name, DWORD length) = 0;
 
@@ -54,7 +36,7 @@ struct ISystemQuery {
 
 struct ISharekit {
   virtual ICommonServices* __stdcall GetCommonServices() = 0;
-  virtual void __stdcall Reserved1() {}
+  SUITE_RESERVED_SLOT(1)
   virtual ISystemQuery* __stdcall GetSystemQuery() = 0;
 
  protected:
