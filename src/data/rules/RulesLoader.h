@@ -34,7 +34,7 @@ class CRulesLoader {
   ComPtr<IIconPathBase> MakeIconPath();
 
   const std::shared_ptr<CEngineContext> m_engine;
-  CXMLDocument m_document{XmlNameCase::Ignore};
+  CXMLDocument m_document{XmlNameCase::IgnoreAsciiCase};
   Rules m_rules;
 };
 
