@@ -107,6 +107,11 @@ bool CCleanIniStore::WriteString(const std::wstring& section, const std::wstring
   return win::WriteProfileText(GetIniPath(), section, key, value);
 }
 
+bool CCleanIniStore::DeleteSection(const std::wstring& section) {
+  const std::scoped_lock lock(m_lock);
+  return WritePrivateProfileStringW(section.c_str(), nullptr, nullptr, GetIniPath().c_str());
+}
+
 bool CCleanIniStore::SetLastCleanSize(int64_t size) {
   const std::scoped_lock lock(m_lock);
   return Write(GetIniPath(), kLastCleanSize, size) & Write(GetTrashCleanLogPath(), kLogLastCleanSize, size) &

@@ -30,6 +30,7 @@ class CCleanIniStore {
   // Reads the snapshot, not the file: empty for a missing value, nothing when there is no reader.
   std::optional<std::wstring> GetString(const std::wstring& section, const std::wstring& key);
   bool WriteString(const std::wstring& section, const std::wstring& key, const std::wstring& value);
+  bool DeleteSection(const std::wstring& section);
 
   CIgnoreList& IgnoreList() { return m_ignoreList; }
 

@@ -9,7 +9,7 @@
 namespace tidex {
 namespace {
 
-LONGLONG GetFreeSpace(const wchar_t* root) {
+LONGLONG GetAvailableBytes(const wchar_t* root) {
   ULARGE_INTEGER available{};
   return GetDiskFreeSpaceExW(root, &available, nullptr, nullptr) ? static_cast<LONGLONG>(available.QuadPart) : 0;
 }
@@ -61,7 +61,7 @@ void SendCleanStatsUERecords() {
 
 LONGLONG GetSystemDriveFreeSpace() {
   wchar_t folder[MAX_PATH] = {};
-  return GetWindowsDirectoryW(folder, MAX_PATH) && PathStripToRootW(folder) ? GetFreeSpace(folder) : 0;
+  return GetWindowsDirectoryW(folder, MAX_PATH) && PathStripToRootW(folder) ? GetAvailableBytes(folder) : 0;
 }
 
 LONGLONG GetAllDrivesFreeSpace() {
@@ -70,7 +70,7 @@ LONGLONG GetAllDrivesFreeSpace() {
   GetLogicalDriveStringsW(MAX_PATH - 1, roots);
   LONGLONG total = 0;
   for (const wchar_t* root = roots; *root; root += wcslen(root) + 1) {
-    if (IsFixedHardDisk(std::wstring(root, kDriveNameLength))) total += GetFreeSpace(root);
+    if (IsFixedHardDisk(std::wstring(root, kDriveNameLength))) total += GetAvailableBytes(root);
   }
   return total;
 }

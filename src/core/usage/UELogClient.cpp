@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/env/ThisModule.h"
+#include "core/env/SuitePaths.h"
 #include "win/Files.h"
 #include "win/Format.h"
 #include "win/Module.h"
@@ -36,7 +36,8 @@ bool IsUEEnabled() {
 }
 
 std::wstring GetSuiteFolder() {
-  for (const std::wstring& folder : {GetThisModuleFolder(), win::JoinPath(GetThisModuleFolder(), L"..")}) {
+  const std::wstring& ownFolder = GetThisModuleFolder();
+  for (const std::wstring& folder : {ownFolder, win::JoinPath(ownFolder, L"..")}) {
     if (win::FileExists(win::JoinPath(folder, kMainProgram))) return folder;
   }
   return win::ReadRegistryText(HKEY_LOCAL_MACHINE, kAppPathKey, L"Path").value_or(L"");

@@ -5,7 +5,6 @@
 #include <tidex/DataEngine.h>
 
 #include <memory>
-#include <string>
 
 #include "win/Com.h"
 
@@ -22,7 +21,10 @@ class CDataEngine final : public win::CComObject<IDataEngine2> {
 
   // From the moment a request is accepted until its last end report.
   bool IsBusy() const;
-  std::wstring GetVoteUrl() const;
+  CDataMgr& GetDataMgr() const { return *m_dataMgr; }
+
+  // Stores the size, and the present time, as those of the last clean.
+  static void RecordClean(LONGLONG bytesFreed);
 
   // IDataEngine
   BOOL STDMETHODCALLTYPE Init(IDataCallback* callback) override;

@@ -25,7 +25,7 @@ class CDataEngineHolder {
 
   // Null before CreateDataEngine and after CloseDataEngine.
   ComPtr<CDataEngine> GetEngine() const;
-  bool HasEngine() const { return GetEngine() != nullptr; }
+  bool HasEngine() const;
   bool IsEngineBusy() const;
   // In posting mode; null before the first CreateDataEngine.
   ComPtr<CSwitchMainThreadHelper> GetProxy() const;

@@ -80,9 +80,10 @@ class CItemBase : public win::CComObject<IItem> {
 
   // The rows that the component has made so far.
   void AddDetail(IDetail* row);
-  void RemoveDetail(IDetail* row);
   int GetStoredDetailCount() const;
   IDetail* GetStoredDetail(int index) const;
+  // GetDetail for a caller that keeps the row itself, so that walking the rows does not pile them up in the item.
+  ComPtr<IDetail> TakeDetail(int index);
 
   // IItem
   ItemType STDMETHODCALLTYPE GetType() override { return m_type; }
@@ -148,6 +149,8 @@ class CItemBase : public win::CComObject<IItem> {
   T Read(const T& member) const;
   template <class T>
   void Write(T& member, T value);
+  template <class Result, class Question>
+  Result AskComponent(Result otherwise, Question question);
 
   void AccountCleaned(Amount CItemBase::*amount, LONGLONG delta);
   bool ScanThroughComponent(IComponent& component, const CancelFlag* cancel);

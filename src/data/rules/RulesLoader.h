@@ -26,12 +26,13 @@ class CRulesLoader {
   std::optional<Rules> Parse(const std::wstring& xml);
 
  private:
-  bool EnterSection(const wchar_t* name);
+  bool FindSection(const wchar_t* name);
+  template <class Visit>
+  void ForEachChildElement(std::wstring_view name, Visit visit);
   void BuildChildren(CItemBase* parent, int depth);
-  ComPtr<CItemBase> MakeItem();
-  void ReadAttributes(CItemBase& item);
+  ComPtr<CItemBase> MakeItem() const;
   void ReadIconPlaces(CItemBase& group);
-  ComPtr<IIconPathBase> MakeIconPath();
+  ComPtr<IIconPathBase> MakeIconPath() const;
 
   const std::shared_ptr<CEngineContext> m_engine;
   CXMLDocument m_document{XmlNameCase::IgnoreAsciiCase};

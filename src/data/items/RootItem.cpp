@@ -1,0 +1,26 @@
+#include "data/items/RootItem.h"
+
+#include "win/Guard.h"
+
+namespace tidex {
+
+CRootItem::CRootItem(ComPtr<IComponent> component) : m_ownComponent(std::move(component)) {
+  SetType(ItemType::Root);
+}
+
+CRootItem::~CRootItem() {
+  win::Guard([this] { m_ownComponent->Unload(); });
+}
+
+ComPtr<IComponent> CRootItem::ComponentOf(IItem* item) {
+  const auto* const root = dynamic_cast<CRootItem*>(item);
+  return root ? root->m_ownComponent : ComPtr<IComponent>();
+}
+
+HRESULT CRootItem::DoScan(IComponent*, IDataCallback* callback, const CancelFlag* cancel) {
+  if (!m_ownComponent->IsLoaded() && !m_ownComponent->Load()) return E_FAIL;
+  if (IsCancelled(cancel)) return S_OK;
+  return CItemBase::DoScan(m_ownComponent.Get(), callback, cancel);
+}
+
+}  // namespace tidex

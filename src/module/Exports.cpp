@@ -1,0 +1,37 @@
+// The library's entry point and its exports, which ZelkTidex.def names and numbers.
+#include <tidex/Exports.h>
+
+#include "core/ui/ThemePaths.h"
+#include "core/usage/UsageData.h"
+#include "data/engine/DataEngine.h"
+#include "win/Guard.h"
+
+extern "C" {
+
+// Nothing is set up here: the library finds its own handle when it needs it, and all else is made on first use.
+BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) {
+  return TRUE;
+}
+
+HRESULT WINAPI CreateInterface(REFIID iid, void** object) {
+  if (!object) return E_INVALIDARG;
+  return win::GuardHResult([&] {
+    if (iid == __uuidof(IDataEngine2) || iid == __uuidof(IDataEngine)) {
+      return win::MakeCom<tidex::CDataEngine>()->QueryInterface(iid, object);
+    }
+    return E_NOTIMPL;
+  });
+}
+
+int WINAPI DoTidexTask() {
+  return win::Guard(0, [] { return tidex::SendUsageEvent(tidex::UsageEvent::Scanned); });
+}
+
+void WINAPI GetTidexInfo(VARIANT* themePackage, VARIANT* themeFile) {
+  win::Guard([&] {
+    if (themePackage) themePackage->bstrVal = SysAllocString(tidex::GetTidexThemePackagePath().c_str());
+    if (themeFile) themeFile->bstrVal = SysAllocString(tidex::GetTidexThemeFilePath().c_str());
+  });
+}
+
+}  // extern "C"
