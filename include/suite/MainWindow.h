@@ -25,6 +25,15 @@ struct COPYDATA_PAGE_STATE {
 };
 static_assert(sizeof(COPYDATA_PAGE_STATE) == 520);
 
+// WM_COPYDATA with this id carries a COPYDATA_BANNER_STYLE: the background that the main window is to continue.
+inline constexpr ULONG_PTR kCopyDataBannerStyle = 0x6411;
+
+struct COPYDATA_BANNER_STYLE {
+  DWORD styleValue;  // Isite_style::GetValue of a skin style
+  BYTE reserved[516];
+};
+static_assert(sizeof(COPYDATA_BANNER_STYLE) == 520);
+
 // Notifications to a page. Any other name is a navigation command.
 inline constexpr wchar_t kNotifyModulePanels[] = L"Brevane.Main.GetModPanel.Get";
 inline constexpr wchar_t kNotifyTabSwitch[] = L"Brevane.Main.TabPage.Switch";

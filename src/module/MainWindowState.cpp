@@ -1,0 +1,34 @@
+#include "module/MainWindowState.h"
+
+#include "core/env/HostCommands.h"
+
+namespace tidex {
+
+void CMainWindowState::OnPageShown() {
+  m_pageShown = true;
+  Clear();
+}
+
+void CMainWindowState::OnPageHidden() {
+  m_pageShown = false;
+  if (m_scanning) NotifyMainWindow(PageStateKind::Progress, m_level);
+}
+
+void CMainWindowState::OnScanLevelChanged(int level) {
+  if (level == 0 || level == m_level) return;
+  m_level = level;
+  if (!m_pageShown) NotifyMainWindow(m_scanning ? PageStateKind::Progress : PageStateKind::Result, level);
+}
+
+void CMainWindowState::OnScanFinished(int level) {
+  if (level == 0) return;
+  m_level = level;
+  if (m_pageShown) return Clear();
+  NotifyMainWindow(PageStateKind::Result, level);
+}
+
+void CMainWindowState::Clear() const {
+  NotifyMainWindow(PageStateKind::None);
+}
+
+}  // namespace tidex
