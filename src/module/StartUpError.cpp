@@ -4,11 +4,11 @@
 
 #include "core/env/Settings.h"
 #include "core/env/ShellOpeners.h"
-#include "core/env/ThisModule.h"
 #include "core/ui/SiteEngine.h"
 #include "resource.h"
 #include "win/Format.h"
 #include "win/Guard.h"
+#include "win/Module.h"
 
 namespace tidex {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 std::wstring_view LoadResourceString(UINT id) {
   // With no room given, the call answers a pointer into the resource itself.
   const wchar_t* text = L"";
-  const int length = LoadStringW(GetResourceModule(), id, reinterpret_cast<wchar_t*>(&text), 0);
+  const int length = LoadStringW(win::ResourceModule(), id, reinterpret_cast<wchar_t*>(&text), 0);
   return {text, static_cast<size_t>(length)};
 }
 
