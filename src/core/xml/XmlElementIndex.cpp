@@ -56,10 +56,12 @@ class COpenElements {
   size_t m_countedDepth = 0;
 };
 
-class CIndexBuilder {
+}  // namespace
+
+class CXmlElementIndex::CBuilder {
  public:
-  CIndexBuilder(std::deque<XmlElemPos>& elements, std::wstring_view text, XmlNameCase nameCase)
-      : m_elements(elements), m_text(text), m_open(elements[kXmlRoot], nameCase) {}
+  CBuilder(CXmlElementIndex& index, std::wstring_view text, XmlNameCase nameCase)
+      : m_index(index), m_text(text), m_open(index.At(kXmlRoot), nameCase) {}
 
   // Answers whether all markup was sound.
   bool Run() {
@@ -83,11 +85,11 @@ class CIndexBuilder {
   void AddElement(const XmlNode& tag) {
     const XmlElemId id = ++m_lastId;
     XmlElemPos& parent = *m_open.Innermost().element;
-    XmlElemPos& element = m_elements.emplace_back();
+    XmlElemPos& element = m_index.Append();
     element.start = OffsetOf(tag.text);
     element.length = element.startTagLength = tag.text.size();
     element.parent = m_open.Innermost().id;
-    (parent.lastChild == kXmlNone ? parent.firstChild : m_elements[parent.lastChild].nextSibling) = id;
+    (parent.lastChild == kXmlNone ? parent.firstChild : m_index.At(parent.lastChild).nextSibling) = id;
     parent.lastChild = id;
     if (tag.type == XmlNodeType::StartTag) m_open.Push({id, &element, GetXmlTagName(tag.text)});
   }
@@ -113,8 +115,8 @@ class CIndexBuilder {
       m_isSound = false;
       XmlElemPos& unended = *m_open[inner].element;
       if (unended.firstChild == kXmlNone) continue;
-      for (XmlElemId id = unended.firstChild; id != kXmlNone; id = m_elements[id].nextSibling) {
-        m_elements[id].parent = parent.id;
+      for (XmlElemId id = unended.firstChild; id != kXmlNone; id = m_index.At(id).nextSibling) {
+        m_index.At(id).parent = parent.id;
       }
       unended.nextSibling = unended.firstChild;
       parent.element->lastChild = unended.lastChild;
@@ -122,19 +124,23 @@ class CIndexBuilder {
     }
   }
 
-  std::deque<XmlElemPos>& m_elements;
+  CXmlElementIndex& m_index;
   const std::wstring_view m_text;
   COpenElements m_open;
   XmlElemId m_lastId = kXmlRoot;
   bool m_isSound = true;
 };
 
-}  // namespace
+XmlElemPos& CXmlElementIndex::Append() {
+  if (m_pages.empty() || m_pages.back().size() == kPageSize) m_pages.emplace_back().reserve(kPageSize);
+  return m_pages.back().emplace_back();
+}
 
 bool CXmlElementIndex::ParseElements(std::wstring_view text, XmlNameCase nameCase) {
-  m_elements.assign(1, XmlElemPos{.length = text.size()});
-  const bool isSound = CIndexBuilder(m_elements, text, nameCase).Run();
-  const XmlElemPos& root = m_elements[kXmlRoot];
+  m_pages.clear();
+  XmlElemPos& root = Append();
+  root.length = text.size();
+  const bool isSound = CBuilder(*this, text, nameCase).Run();
   return isSound && root.firstChild != kXmlNone && root.firstChild == root.lastChild;
 }
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <string_view>
+#include <vector>
 
 #include "core/xml/XmlTokenizer.h"
 
@@ -27,13 +27,22 @@ struct XmlElemPos {
 
 class CXmlElementIndex {
  public:
+  CXmlElementIndex() { Append(); }
+
   // Replaces the index; answers whether `text` is well formed.
   bool ParseElements(std::wstring_view text, XmlNameCase nameCase);
 
-  const XmlElemPos& operator[](XmlElemId id) const { return m_elements[id]; }
+  const XmlElemPos& operator[](XmlElemId id) const { return m_pages[id / kPageSize][id % kPageSize]; }
 
  private:
-  std::deque<XmlElemPos> m_elements = std::deque<XmlElemPos>(1);  // paged: growing moves no record
+  class CBuilder;
+
+  static constexpr size_t kPageSize = 4096;
+
+  XmlElemPos& At(XmlElemId id) { return m_pages[id / kPageSize][id % kPageSize]; }
+  XmlElemPos& Append();
+
+  std::vector<std::vector<XmlElemPos>> m_pages;  // growing moves no record
 };
 
 }  // namespace tidex

@@ -16,6 +16,9 @@ namespace {
 using UniqueArchive = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using UniqueSource = std::unique_ptr<zip_source_t, decltype(&zip_source_free)>;
 
+// Keeps the library from guessing UTF-8: it stores the bytes unmarked.
+constexpr zip_flags_t kNameAsGiven = ZIP_FL_ENC_CP437;
+
 UniqueSource OpenFileSource(const std::wstring& path) {
   return {zip_source_win32w_create(path.c_str(), 0, -1, nullptr), zip_source_free};
 }
@@ -28,10 +31,12 @@ UniqueArchive CreateArchive(const std::wstring& path) {
   return archive;
 }
 
-// In UTF-8, which the archive marks, so that any reader gets the name right whatever its code page.
+// In the ANSI code page. Empty for a name that is too long or that the code page cannot hold.
 std::string EntryName(std::wstring relativePath) {
+  constexpr size_t kLongestName = 517;
   std::ranges::replace(relativePath, L'\\', L'/');
-  return win::ToUtf8(relativePath);
+  const std::string name = win::ToAnsi(relativePath);
+  return name.size() <= kLongestName && win::FromAnsi(name) == relativePath ? name : std::string();
 }
 
 // The library reads files only when the archive is closed, where one it cannot open would lose all the others.
@@ -42,15 +47,17 @@ bool CanBeRead(const std::wstring& path) {
 
 bool AddFile(zip_t* archive, const std::wstring& root, const std::wstring& name) {
   const std::wstring path = win::JoinPath(root, name);
-  if (!CanBeRead(path)) return false;
+  const std::string entryName = EntryName(name);
+  if (entryName.empty() || !CanBeRead(path)) return false;
   UniqueSource source = OpenFileSource(path);
-  if (!source || zip_file_add(archive, EntryName(name).c_str(), source.get(), ZIP_FL_ENC_UTF_8) < 0) return false;
+  if (!source || zip_file_add(archive, entryName.c_str(), source.get(), kNameAsGiven) < 0) return false;
   source.release();
   return true;
 }
 
 bool ZipWriterAddFolder(zip_t* archive, const std::wstring& root, const std::wstring& name) {
-  if (!name.empty()) zip_dir_add(archive, EntryName(name).c_str(), ZIP_FL_ENC_UTF_8);
+  if (const std::string entryName = EntryName(name); !entryName.empty())
+    zip_dir_add(archive, entryName.c_str(), kNameAsGiven);
   WIN32_FIND_DATAW entry;
   const win::UniqueFindHandle search(FindFirstFileW(win::JoinPath(win::JoinPath(root, name), L"*").c_str(), &entry));
   if (!search) return false;
