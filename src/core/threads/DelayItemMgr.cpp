@@ -21,6 +21,7 @@ CDelayItemMgr& CDelayItemMgr::GetInstance() {
 CDelayItemMgr::CDelayItemMgr() : m_window(CUIThreadWindow::GetInstance()) {}
 
 void CDelayItemMgr::SetOwner(IDelayItemMgrCallback* owner) {
+  if (!m_owner) SignalEvent();  // an owner that is gone can no longer let the worker go on
   m_owner = WeakTarget(owner);
 }
 

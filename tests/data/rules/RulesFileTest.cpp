@@ -1,0 +1,126 @@
+#include "data/rules/RulesFile.h"
+
+#include <gtest/gtest.h>
+#include <shlobj.h>
+
+#include "data/items/ItemProperties.h"
+#include "kit/SuitePaths.h"
+#include "support/ItemBuilder.h"
+#include "support/RulesPacker.h"
+#include "support/SampleState.h"
+#include "support/TestEngine.h"
+#include "win/Files.h"
+#include "win/Handles.h"
+#include "win/Registry.h"
+
+namespace tidex::test {
+namespace {
+
+Rules ParseTree(const std::wstring& components) {
+  return CRulesLoader(nullptr).Parse(L"<onekeyclean><cleaninfo>" + components + L"</cleaninfo></onekeyclean>").value();
+}
+
+std::vector<std::vector<BYTE>> BadContainers() {
+  auto damaged = PackRules("<onekeyclean/>");
+  damaged.back() ^= 1;
+  const BYTE noArchive[] = "not an archive";
+  return {{}, {1, 2, 3}, damaged, ScrambleContainer(noArchive), PackRules(""), PackRules("<onekeyclean><cleaninfo>")};
+}
+
+void ExpectNoLeftovers() {
+  EXPECT_TRUE(win::FindFiles(kit::SuitePath(L"Sweeper\\TFR*")).empty());
+  EXPECT_FALSE(win::PathExists(kit::SuitePath(L"Sweeper\\ZelkTidexNew2.dat")));
+}
+
+TEST(RulesLoader, SkipsUnknownComponentsAndHandsAttributesDown) {
+  const auto rules = CRulesLoader(nullptr).Parse(
+      LR"(<OneKeyClean><cleaninfo><component id="5"><category id="x"/></component>)"
+      LR"(<component id="1" unit="2" installed="1" nodetail="1" risk="1" cloud="1"><CATEGORY ID="c" Name="名称" defcheck="1">)"
+      LR"(<other><item id="hidden"/></other><item id="i" installed="true" cloud="0"/></CATEGORY></component>)"
+      LR"(</cleaninfo><Ver>2.0.0.7</Ver></OneKeyClean>)");
+  ASSERT_TRUE(rules);
+  EXPECT_EQ(rules->version, L"2.0.0.7");
+  EXPECT_EQ(IdsOf(rules->roots), L"1");
+  ASSERT_EQ(IdsOf(rules->categories), L"c");
+
+  IItem* const category = rules->categories[0].Get();
+  EXPECT_STREQ(category->GetName(), L"名称");
+  EXPECT_EQ(category->GetUnit(), ItemUnit::Entries);
+  EXPECT_TRUE(category->IsInstalled());
+  EXPECT_FALSE(category->IsNoDetail() || IsCloudItem(category));
+  ASSERT_EQ(IdsOf(GetItemChildren(category)), L"i");
+
+  IItem* const item = category->GetChild(0);
+  EXPECT_EQ(item->GetParent(), category);
+  EXPECT_FALSE(item->IsInstalled() || IsCloudItem(item));
+  EXPECT_TRUE(item->GetRisk() && item->GetDefCheck());
+}
+
+TEST(RulesLoader, SurvivesEndlessNesting) {
+  std::wstring open, close;
+  for (int depth = 0; depth < 20000; ++depth) {
+    open += L"<group>";
+    close += L"</group>";
+  }
+  EXPECT_EQ(ParseTree(open + close).roots.size(), 1u);
+}
+
+TEST(RulesLoader, AGroupsIconPlacesAreWorkedOutOnceOnDemand) {
+  const std::wstring key = std::wstring(kit::kSampleRegistryKey) + L"\\Icons";
+  const std::wstring program = win::JoinPath(win::GetShellFolder(CSIDL_WINDOWS), L"notepad.exe");
+  win::WriteRegistryText(HKEY_CURRENT_USER, key, L"", program);
+  const Rules rules = ParseTree(
+      LR"(<group><icons><item type="dir" path="%PROGRAMFILES%\no.exe"/><item type="other"/>)"
+      LR"(<item type="reg" regkey="NOROOT\Software"/></icons><item id="i"/><icons><item type="reg" regkey="HKCU\)" +
+      key + LR"("/></icons></group><group id="701_2"><icons><item type="dir" path="a"/></icons></group>)");
+  const CItemBase& group = *CItemBase::From(rules.roots[0].Get());
+  const IconPathList& places = group.GetIconPaths();
+  EXPECT_EQ(IdsOf(group.GetChildren()), L"i");
+  EXPECT_TRUE(CItemBase::From(rules.roots[1].Get())->GetIconPaths().empty());
+  ASSERT_EQ(places.size(), 3u);
+  EXPECT_FALSE(places[2]->HasPath());
+
+  EXPECT_EQ(FindLoadableIconPath(places), program);
+  win::WriteRegistryText(HKEY_CURRENT_USER, key, L"", L"changed");
+  EXPECT_EQ(places[2]->GetPath(), program);
+  EXPECT_EQ(places[0]->GetPath(), win::GetShellFolder(CSIDL_PROGRAM_FILES) + L"\\no.exe");
+  EXPECT_FALSE(places[1]->HasPath());
+  EXPECT_FALSE(GetIconPathAt(places, 3));
+}
+
+TEST(RulesFile, AnUnusableFileFailsInitAndHarmsNothing) {
+  ResetToEmptySample("");
+  const auto engine = win::MakeCom<CDataEngine>();
+  DeleteFileW(RulesFilePath().c_str());
+  EXPECT_FALSE(engine->Init(nullptr));
+  for (const auto& bytes : BadContainers()) {
+    win::WriteWholeFile(RulesFilePath(), std::string(bytes.begin(), bytes.end()));
+    EXPECT_FALSE(engine->Init(nullptr));
+    EXPECT_FALSE(engine->Scan(FALSE, nullptr));
+    EXPECT_EQ(engine->GetComponentCount(), 0);
+    ExpectNoLeftovers();
+  }
+  ResetToEmptySample(R"(<component id="1"/>)");
+  EXPECT_TRUE(engine->Init(nullptr));
+  EXPECT_EQ(engine->GetComponentCount(), 1);
+}
+
+TEST(RulesFile, OnlyRulesThatLoadReplaceTheGoodOnes) {
+  ResetToEmptySample("");
+  const auto newer = PackRules("\xEF\xBB\xBF<onekeyclean><ver>9.0.0.0</ver></onekeyclean>");
+  for (const auto& bytes : BadContainers()) EXPECT_FALSE(ReplaceTidexDataFile(bytes));
+  {
+    const win::UniqueHandle inUse(
+        CreateFileW(RulesFilePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
+    EXPECT_FALSE(ReplaceTidexDataFile(newer));
+  }
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().version, L"1.0.0.1");
+  ExpectNoLeftovers();
+
+  EXPECT_TRUE(ReplaceTidexDataFile(newer));
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().version, L"9.0.0.0");
+  ExpectNoLeftovers();
+}
+
+}  // namespace
+}  // namespace tidex::test
