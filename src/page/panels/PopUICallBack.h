@@ -4,6 +4,8 @@
 
 #include <tidex/Item.h>
 
+#include "core/threads/CallTarget.h"
+
 namespace tidex {
 
 enum class PopUICommand {
@@ -20,7 +22,8 @@ enum class PopUICommand {
   UntrustedIntoGroup = 111,  // ...and joined the group `item`
 };
 
-class IPopUICallBack {
+// A dialog can outlive the page that opened it: WeakTarget gives a pointer that notices.
+class IPopUICallBack : public CCallTarget {
  public:
   // `other` is read only for ChildCleaned.
   virtual void OnPopUICommand(IItem* item, PopUICommand command, IItem* other) = 0;
@@ -29,7 +32,7 @@ class IPopUICallBack {
   ~IPopUICallBack() = default;
 };
 
-class IIgnoreSoftPanelCallback {
+class IIgnoreSoftPanelCallback : public CCallTarget {
  public:
   // The user took a kept program back into the findings.
   virtual void OnIgnoreListChanged(IItem* program) = 0;

@@ -1,0 +1,27 @@
+// The question asked before a whole group of plug-ins that may be in use is checked. UI thread.
+#pragma once
+
+#include "core/ui/ThemedWindow.h"
+
+namespace tidex {
+
+class CPluginConfirmDlg final : public CThemedDialog {
+ public:
+  static constexpr INT_PTR kConfirmed = 1;
+  static constexpr INT_PTR kCancelled = 2;
+  static constexpr INT_PTR kClosed = 3;
+
+  CPluginConfirmDlg();
+
+  // The number that the message shows. Set it before DoModal.
+  void SetInfo(int pluginCount) { m_pluginCount = pluginCount; }
+
+ private:
+  bool InitPage() override;
+  void OnClose() override { End(kClosed); }
+  HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
+
+  int m_pluginCount = 0;
+};
+
+}  // namespace tidex

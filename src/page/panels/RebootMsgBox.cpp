@@ -1,0 +1,34 @@
+#include "page/panels/RebootMsgBox.h"
+
+#include "core/env/ModuleEnv.h"
+#include "core/ui/Styles.h"
+#include "core/ui/ThemePaths.h"
+#include "resource.h"
+
+namespace tidex {
+namespace {
+
+enum class Id { Title = 1369, RestartNow = 1373, Later = 1374 };
+
+}  // namespace
+
+CRebootMsgBox::CRebootMsgBox() : CThemedDialog(IDD_REBOOT_PROMPT, GetRebootMsgboxXmlPath()) {}
+
+bool CRebootMsgBox::InitPage() {
+  SetTextStyle(kTitleTextStyle, FindElementById(Id::Title));
+  Advise(Id::RestartNow);
+  Advise(Id::Later);
+  return true;
+}
+
+HRESULT CRebootMsgBox::OnSiteCommand(ElementId id, const CElement&) {
+  if (id == Id::RestartNow) End(kRestartNow);
+  if (id == Id::Later) End(kLater);
+  return S_OK;
+}
+
+void OfferRestart(HWND owner) {
+  if (CRebootMsgBox().DoModal(owner) == CRebootMsgBox::kRestartNow) GetModuleEnv().RestartComputer();
+}
+
+}  // namespace tidex
