@@ -40,7 +40,8 @@ void ReportProgramStats(IItem* program, CCleanStatsRecord& record) {
   const LONGLONG size = program->GetSize();
   record.ScanAllUninstallSize += size;
   if (program->GetCheck()) record.DelAllUninstallSize += size;
-  record.itemsTokens += win::Format(L"<ID=%s,ScanIDUninstallSize=%I64d%s>", program->GetId(), size, DeletionMark(program));
+  record.itemsTokens +=
+      win::Format(L"<ID=%s,ScanIDUninstallSize=%I64d%s>", program->GetId(), size, DeletionMark(program));
 }
 
 void ReportTrashStats(IItem* item, CCleanStatsRecord& record) {

@@ -59,7 +59,7 @@ enum class Id {
 constexpr int kTitleHeight = 27;
 constexpr RECT kDefaultIconRect = {35, 8, 145, 118};
 constexpr float kRingDegreesPerTick = 20;
-constexpr int kExtraTrashSteps = 2;  // the junk component has three categories
+constexpr int kExtraTrashSteps = 2;  // junk has several categories, the other components one each
 constexpr UINT kMainWindowTimeoutMs = 1000;
 
 bool IsSameSizeLevel(LONGLONG a, LONGLONG b) {
@@ -255,8 +255,8 @@ void CTopPanel::ShowIconImages(const Look& look) {
 void CTopPanel::NotifyMainWindowIcon(const std::wstring& styleName) const {
   const auto style = CreateStyleObject(vistrel::StyleKind::Skin, styleName.empty() ? m_backgroundName : styleName);
   const HWND mainWindow = GetMainWindow();
-  COPYDATA_PAGE_BACKGROUND record{};
-  if (!style || !mainWindow || FAILED(style->GetValue(&record.style))) return;
+  COPYDATA_BANNER_STYLE record{};
+  if (!style || !mainWindow || FAILED(style->GetValue(&record.styleValue))) return;
   COPYDATASTRUCT data{kCopyDataBannerStyle, sizeof(record), &record};
   SendMessageTimeoutW(mainWindow, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_BLOCK, kMainWindowTimeoutMs,
                       nullptr);
