@@ -12,6 +12,10 @@ using Engine = uint32_t;
 
 inline constexpr int kRegistryCategory = 5;
 
+// Each clean of that category leaves a backup "%APPDATA%\Tessavar\RegCleanBackup\*.reg": a registry script in UTF-16
+// whose bytes are XORed with a key that starts at this seed and moves on by the plain byte plus 1.
+inline constexpr BYTE kRegistryBackupSeed = 0x5B;
+
 // Ids are in the ANSI code page. Each type is named after its export.
 using CreateTraceEngineFn = Engine(__stdcall*)();
 using InitEngineExFn = BOOL(__stdcall*)(Engine engine);

@@ -7,6 +7,9 @@
 #include "kit/SampleFiles.h"
 #include "kit/SuitePaths.h"
 #include "sample/Junk.h"
+#include "sample/Plugins.h"
+#include "sample/Programs.h"
+#include "sample/Traces.h"
 #include "win/Files.h"
 
 namespace sample {
@@ -21,6 +24,9 @@ void Clear() {
 void LayOut() {
   Clear();
   LayOutJunk();
+  LayOutTraces();
+  LayOutPrograms();
+  LayOutPlugins();
 }
 
 bool Exists() {

@@ -186,7 +186,8 @@ HRESULT CDataEngine::Command(EngineCommand command, UINT_PTR a, UINT_PTR b, UINT
       case EngineCommand::RecordClean:
         RecordClean(LARGE_INTEGER{.u = {a, static_cast<LONG>(b)}}.QuadPart);
         break;
-      default:
+      case EngineCommand::CheckSoftIconVersion:
+        m_dataMgr->CheckSoftIconVersion(std::wstring(win::ViewOrEmpty(reinterpret_cast<const wchar_t*>(a))));
         break;
     }
     return S_OK;

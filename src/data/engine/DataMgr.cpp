@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/store/CleanIniStore.h"
+#include "data/components/RegComp.h"
 #include "data/items/ElementAt.h"
 #include "data/items/ItemOrder.h"
 #include "data/items/ItemProperties.h"
@@ -22,7 +23,12 @@ CDataMgr::~CDataMgr() {
 bool CDataMgr::Init() {
   if (IsReady()) return true;
   GetCleanIniStore().LoadIni();
-  LoadRules();
+  RunTask(ZorqTaskType::Advertisement);
+  if (LoadRules()) {
+    StartRefreshWorker();
+  } else {
+    RefreshWorker();  // there is nothing to work with until it has fetched the rules
+  }
   return IsReady();
 }
 
@@ -108,6 +114,10 @@ void CDataMgr::Clean(const ItemList& items, IDataCallback* callback) {
     } else {
       item->Clean(callback, &m_cancel, nullptr);
     }
+  }
+  // Also after a stop: what was collected until then has been reported as cleaned.
+  for (const auto& component : GetComponents()) {
+    if (auto* const registry = dynamic_cast<CRegComp*>(component.Get())) registry->CleanPending();
   }
 }
 

@@ -1,13 +1,16 @@
-// Owns the item tree of one engine and runs the loops over it. The loops run on the thread of the engine's operation,
+// Owns the item tree of one engine, runs the loops over it and keeps its rules fresh from the cloud.
+// The loops run on the thread of the engine's operation,
 // one at a time; the rest may be called from any thread. It lives in a shared_ptr, so that a thread which outlasts the
 // engine can keep it.
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/cloud/CloudTaskManager.h"
 #include "data/engine/EngineContext.h"
 #include "data/items/ItemBase.h"
 #include "data/rules/RulesLoader.h"
@@ -15,12 +18,13 @@
 
 namespace tidex {
 
-class CDataMgr : public std::enable_shared_from_this<CDataMgr> {
+class CDataMgr final : public std::enable_shared_from_this<CDataMgr>, public IZorqTaskCallback, public ICloudDataOwner {
  public:
   explicit CDataMgr(std::shared_ptr<CEngineContext> engine);
   ~CDataMgr();
 
-  // Loads the rules unless they are loaded already. True when the tree is ready.
+  // Loads the rules unless they are loaded already, and starts their refresh. Without usable rules it waits for the
+  // cloud, 15 seconds at most. True when the tree is ready.
   bool Init();
   // Replaces the tree and makes the manager ready.
   void SetRules(Rules rules);
@@ -52,7 +56,21 @@ class CDataMgr : public std::enable_shared_from_this<CDataMgr> {
   std::wstring GetLoadedRulesVersion() const;
   // Where votes on plug-ins go; empty until the cloud has said.
   std::wstring GetVoteUrl() const;
-  void SetVoteUrl(std::wstring url);
+
+  // Fetches the software icons when the cloud has newer ones. A version that was checked already is not checked again.
+  void CheckSoftIconVersion(const std::wstring& installedVersion);
+  // Ends a wait for the cloud and drops every later answer, for good.
+  void CloseCloud();
+
+  // IZorqTaskCallback
+  void OnTaskDone(ZorqTaskType type) override;
+  void OnTaskFailed(ZorqTaskType type, ZorqFailure failure, int code) override;
+
+  // ICloudDataOwner
+  void SetVoteUrl(std::wstring url) override;
+  void OnSoftIconVersion(const std::wstring& version) override;
+  bool InstallSoftIconPackage(std::span<const uint8_t> package) override;
+  void SetCloudRulesVersion(std::wstring version) override;
 
  private:
   bool IsReady() const;
@@ -61,12 +79,29 @@ class CDataMgr : public std::enable_shared_from_this<CDataMgr> {
   void ScanEach(const ItemList& categories, IDataCallback* callback);
   std::vector<ComPtr<IComponent>> GetComponents() const;
 
+  void StartRefreshWorker();
+  void RefreshWorker();
+  // False when no request started, and for the second also when nothing came in time.
+  bool RunTask(ZorqTaskType type);
+  bool RunTaskAndWait(ZorqTaskType type, DWORD milliseconds);
+  bool IsCloudRulesVersionNewer() const;
+  bool KeepNewerSoftIconVersion(const std::wstring& version);
+
   const std::shared_ptr<CEngineContext> m_engine;
   CancelFlag m_cancel = FALSE;
+
+  CCloudTaskManager m_cloudTasks;
+  win::CEvent m_wakeUp;
+  std::atomic<ZorqTaskType> m_awaitedTask = ZorqTaskType::None;
+  std::atomic<bool> m_cloudFailed = false;  // any failed task ends the refresh of the rules in this engine
+  std::atomic<bool> m_cloudClosed = false;
+  std::atomic<bool> m_softIconChanged = false;
 
   mutable win::CCriticalSection m_lock;  // guards the members below; never held while an item or component works
   bool m_ready = false;
   std::wstring m_loadedRulesVersion;
+  std::wstring m_cloudRulesVersion;
+  std::wstring m_softIconVersion;
   std::wstring m_voteUrl;
   ItemList m_roots;
   ItemList m_categories;

@@ -37,6 +37,7 @@ bool COperationRunner::Open(IDataCallback* callback) {
 }
 
 void COperationRunner::Close(DWORD waitMilliseconds) {
+  m_dataMgr->CloseCloud();  // first, since an Open that waits for the cloud holds the lock
   {
     std::scoped_lock lock(m_lock);
     if (m_state != State::Open) return;

@@ -1,11 +1,10 @@
 #include "data/items/ItemProperties.h"
 
-#include <suite/Wareprobe.h>
-
 #include <algorithm>
 #include <iterator>
 
 #include "data/items/ItemBase.h"
+#include "data/items/SoftProperties.h"
 #include "win/Strings.h"
 
 namespace tidex {
@@ -13,26 +12,24 @@ namespace {
 
 constexpr int kLeastPressingPluginGroup = 4;
 
-// These read from items and from program objects, which answer numbered properties in the same way.
-template <class Source, class Id>
-VARIANT ReadProperty(Source* source, Id id, VARTYPE type, LONGLONG preset = 0) {
+VARIANT ReadProperty(IItem* item, ItemProperty id, VARTYPE type, LONGLONG preset = 0) {
   VARIANT value{};
   value.vt = type;
   value.llVal = preset;
-  if (source) source->GetProperty(id, &value);
+  if (item) item->GetProperty(id, &value);
   return value;
 }
 
-bool ReadBool(auto* source, auto id) {
-  return ReadProperty(source, id, VT_BOOL).boolVal != 0;
+bool ReadBool(IItem* item, ItemProperty id) {
+  return ReadProperty(item, id, VT_BOOL).boolVal != 0;
 }
 
-int ReadInt(auto* source, auto id, int preset = 0) {
-  return ReadProperty(source, id, VT_INT, preset).intVal;
+int ReadInt(IItem* item, ItemProperty id, int preset = 0) {
+  return ReadProperty(item, id, VT_INT, preset).intVal;
 }
 
-std::wstring ReadText(auto* source, auto id) {
-  const VARIANT value = ReadProperty(source, id, VT_BSTR);
+std::wstring ReadText(IItem* item, ItemProperty id) {
+  const VARIANT value = ReadProperty(item, id, VT_BSTR);
   return value.vt == VT_BSTR ? win::TakeBstr(value.bstrVal) : std::wstring();
 }
 
@@ -109,19 +106,19 @@ int GetSoftRiskFlags(IItem* item) {
 }
 
 bool HasSoftAdviceText(ISoftProgram* program) {
-  return ReadBool(program, SoftProperty::HasAdvice);
+  return ReadSoftBool(program, SoftProperty::HasAdvice);
 }
 int GetSoftAdviceKind(ISoftProgram* program) {
-  return program ? ReadInt(program, SoftProperty::AdviceKind) : 1;
+  return program ? ReadSoftInt(program, SoftProperty::AdviceKind) : 1;
 }
 std::wstring GetSoftRiskText(ISoftProgram* program) {
-  return ReadText(program, SoftProperty::RiskText);
+  return ReadSoftText(program, SoftProperty::RiskText);
 }
 std::wstring GetSoftAdviceText(ISoftProgram* program) {
-  return ReadText(program, SoftProperty::AdviceText);
+  return ReadSoftText(program, SoftProperty::AdviceText);
 }
 int GetSoftFlag42(ISoftProgram* program) {
-  return ReadInt(program, SoftProperty::RoleProtected);
+  return ReadSoftInt(program, SoftProperty::RoleProtected);
 }
 
 bool IsPluginVotable(IItem* item) {

@@ -1,9 +1,12 @@
 #include "data/rules/RulesLoader.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/env/ModuleEnv.h"
 #include "data/components/ComponentFactory.h"
+#include "data/components/PluginItemProxy.h"
+#include "data/components/SoftItemProxy.h"
 #include "data/items/ItemProperties.h"
 #include "data/items/RootItem.h"
 #include "win/Strings.h"
@@ -19,11 +22,14 @@ ComPtr<CItemBase> WithType(ComPtr<CItemBase> item, ItemType type) {
   return item;
 }
 
-ComPtr<CItemBase> MakeCategory(const std::wstring& /*id*/) {
+ComPtr<CItemBase> MakeCategory(const std::wstring& id) {
+  if (id == kSoftCategoryId) return win::MakeCom<CSoftItemProxy>();
+  if (id == kPluginCategoryId) return win::MakeCom<CPluginItemProxy>();
   return win::MakeCom<CItemBase>();
 }
 
-ComPtr<CItemBase> MakeGroup(const std::wstring& /*id*/) {
+ComPtr<CItemBase> MakeGroup(const std::wstring& id) {
+  if (std::ranges::find(kPluginGroupIds, id) != std::end(kPluginGroupIds)) return win::MakeCom<CPluginItemProxy>();
   return win::MakeCom<CItemBase>();
 }
 
