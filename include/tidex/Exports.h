@@ -9,6 +9,9 @@
 // `object` unwritten, for an unknown id.
 using TidexCreateInterfaceFn = HRESULT(WINAPI*)(REFIID iid, void** object);
 
+// "CreateVistrelUIPage", ordinal 2, is the export of every page of the suite: see <suite/VistrelUIPage.h>. When the
+// installation is damaged it tells the user and ends the process.
+
 // "DoTidexTask", ordinal 3. Counts one use of the module with the suite's statistics and answers what they answer; 0
 // without them.
 using DoTidexTaskFn = int(WINAPI*)();

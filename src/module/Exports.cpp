@@ -4,6 +4,7 @@
 #include "core/ui/ThemePaths.h"
 #include "core/usage/UsageData.h"
 #include "data/engine/DataEngine.h"
+#include "module/ZelkTidexUIPage.h"
 #include "win/Guard.h"
 
 extern "C" {
@@ -20,6 +21,13 @@ HRESULT WINAPI CreateInterface(REFIID iid, void** object) {
       return win::MakeCom<tidex::CDataEngine>()->QueryInterface(iid, object);
     }
     return E_NOTIMPL;
+  });
+}
+
+IVistrelUIPage* WINAPI CreateVistrelUIPage(Isite_engine* engine, Isite* site, IHostEventSink* hostSink) {
+  return win::Guard(nullptr, [&]() -> IVistrelUIPage* {
+    auto page = std::make_unique<tidex::CZelkTidexUIPage>();
+    return page->StartUp(engine, site, hostSink) ? page.release() : nullptr;
   });
 }
 
