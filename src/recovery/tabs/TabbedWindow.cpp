@@ -1,0 +1,81 @@
+#include "recovery/tabs/TabbedWindow.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/usage/ClickStat.h"
+#include "win/Guard.h"
+
+namespace tidex {
+
+CTabbedWindow::CTabbedWindow(std::wstring pagePath, const Layout& layout)
+    : CThemedWindow(std::move(pagePath), WS_EX_TOOLWINDOW), m_layout(layout) {}
+
+CTabbedWindow::~CTabbedWindow() {
+  EnableOwner();
+  Destroy();
+}
+
+HRESULT CTabbedWindow::OnPulse() {
+  if (m_currentPage) m_currentPage->OnTabUnselected();
+  return S_OK;
+}
+
+win::MessageResult CTabbedWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  // Also when the window goes with its owner; the next showing then starts afresh.
+  if (message == WM_DESTROY) ReleaseContent();
+  return CThemedWindow::OnMessage(message, wParam, lParam);
+}
+
+bool CTabbedWindow::InitPage() {
+  if (const auto options = win::QueryAs<Isite_pageoptions>(Page().Get())) options->EnableShadow(TRUE);
+
+  m_content = Root().Require(m_layout.content);
+  const CElement container = m_content.Require(m_layout.tabContainer);
+  container.Show();
+  m_pageArea = m_content.FindDirect(m_layout.pageArea);
+  AttachTabs(container);
+  return true;
+}
+
+void CTabbedWindow::AttachTabs(const CElement& container) {
+  for (const CElement& child : container.Children()) {
+    if (child.As<Isite_tabitem>()) win::Guard([&] { AddPage(child); });
+  }
+  m_tabBar.emplace().Attach(container, container.Find(m_layout.indicator), m_layout.defaultTab, this);
+}
+
+void CTabbedWindow::AddPage(const CElement& tab) {
+  std::optional<TabPage> page = CreateTabPage(tab.Id());
+  if (!page) return;
+  page->root.Hide();
+  tab.SetUserValue(m_pages.emplace_back(std::move(*page)).root.Get());
+}
+
+const CTabbedWindow::TabPage* CTabbedWindow::FindPageByElement(const CElement& root) const {
+  const auto page = std::ranges::find(m_pages, root, &TabPage::root);
+  return page == m_pages.end() ? nullptr : &*page;
+}
+
+void CTabbedWindow::ReleaseContent() {
+  EnableOwner();
+  m_tabBar.reset();  // first, because its tabs point at the pages' roots
+  m_currentPage = nullptr;
+  m_pages.clear();
+  m_pageArea = {};
+  m_content = {};
+}
+
+HRESULT CTabbedWindow::OnTabChanged(const CElement&, const CElement& next) {
+  const TabPage* const page = next ? FindPageByElement(next.UserValue<Isite>()) : nullptr;
+  if (!page) return S_OK;
+
+  GetClickStat().ReportClick(page->clickName);
+  m_currentPage = page->callback.get();
+  page->root.Show();
+  // A page that fails must not keep the bar from switching.
+  win::Guard([this] { m_currentPage->OnTabSelected(); });
+  return S_OK;
+}
+
+}  // namespace tidex
