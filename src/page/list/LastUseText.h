@@ -8,7 +8,11 @@
 
 namespace tidex {
 
-// The name of the text for a program's two times of use. All are seconds since 1970; an unknown time is 0.
+enum class LastUse { Unknown, WithinAWeek, WithinTwoWeeks, LongerAgo };
+
+// By the later of a program's two times of use. All are seconds since 1970; an unknown time is 0.
+LastUse ClassifyLastUse(int64_t firstTime, int64_t secondTime, int64_t now);
+// The name of the text for it.
 const wchar_t* LastUseTextName(int64_t firstTime, int64_t secondTime, int64_t now);
 
 // Empty for an item that is no program.

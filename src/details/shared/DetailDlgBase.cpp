@@ -1,0 +1,46 @@
+#include "details/shared/DetailDlgBase.h"
+
+#include <utility>
+
+namespace tidex {
+
+CDetailDlgBase::CDetailDlgBase(Traits traits)
+    : CThemedDialog(traits.templateId, traits.pagePath), m_traits(std::move(traits)) {}
+
+IAnimationStyle* CDetailDlgBase::AddAnimation(std::unique_ptr<IAnimationStyle> animation) {
+  return m_animations.emplace_back(std::move(animation)).get();
+}
+
+void CDetailDlgBase::RemoveAnimation(const IAnimationStyle* animation) {
+  std::erase_if(m_animations, [&](const auto& listed) { return listed.get() == animation; });
+}
+
+CElement CDetailDlgBase::RequireFrame(ElementId id) {
+  const CElement frame = Root().Id() == id ? Root() : Root().Require(id);
+  SetFrame(frame);
+  return frame;
+}
+
+void CDetailDlgBase::TellOwner(IItem* item, PopUICommand command, IItem* other) const {
+  if (m_callback) m_callback->OnPopUICommand(item, command, other);
+}
+
+void CDetailDlgBase::SyncItemCheck(bool anyChecked) {
+  const bool changed = std::exchange(m_anyChecked, anyChecked) != anyChecked;
+  if (changed && m_item && HasOwner()) m_item->SetCheck(anyChecked, FALSE);
+  TellOwner(Item(), PopUICommand::CheckChanged);
+}
+
+win::MessageResult CDetailDlgBase::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_DESTROY) DetachAnimations();
+  return CThemedDialog::OnMessage(message, wParam, lParam);
+}
+
+HRESULT CDetailDlgBase::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
+  if (message == WM_KEYDOWN && m_traits.refusesKeys) return E_ABORT;
+  const bool doubleClick = message == WM_COMMAND && HIWORD(wParam) == vistrel::kCommandDoubleClicked;
+  if (doubleClick && m_traits.selectAllBox == ElementId(LOWORD(wParam))) return E_ABORT;
+  return CThemedDialog::OnSiteEvent(message, wParam, lParam, sender);
+}
+
+}  // namespace tidex

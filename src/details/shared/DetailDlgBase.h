@@ -1,0 +1,68 @@
+// What the dialogs that show one finding in depth have in common: the finding, the owner that hears of every change,
+// and the animations that must not outlive the dialog. A dialog is built, run once and destroyed. UI thread only.
+#pragma once
+
+#include <tidex/Item.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/ui/ThemedWindow.h"
+#include "page/animation/AnimationStyle.h"
+#include "page/panels/PopUICallBack.h"
+
+namespace tidex {
+
+class CDetailDlgBase : public CThemedDialog {
+ public:
+  ~CDetailDlgBase() override = default;
+
+  // Both before DoModal; either may be null.
+  void SetItem(IItem* item) { m_item = item; }
+  void SetPopUICallBack(IPopUICallBack* callback) { m_callback = callback; }
+
+  // Keeps a running animation until it is removed or the window goes.
+  IAnimationStyle* AddAnimation(std::unique_ptr<IAnimationStyle> animation);
+  // Destroys the animation, which then calls nobody. One that is not listed is left alone.
+  void RemoveAnimation(const IAnimationStyle* animation);
+
+ protected:
+  struct Traits {
+    int templateId;
+    std::wstring pagePath;
+    // A double click on it counts as one click.
+    std::optional<ElementId> selectAllBox;
+    // Keeps the engine from acting on keys, which could fold a row behind the dialog's back.
+    bool refusesKeys = false;
+  };
+
+  explicit CDetailDlgBase(Traits traits);
+
+  // The element that gives the dialog its size, which may be the page's root itself. Throws when it is missing.
+  CElement RequireFrame(ElementId id);
+
+  IItem* Item() const { return m_item.Get(); }
+  bool HasOwner() const { return m_callback != nullptr; }
+  // Skipped without an owner.
+  void TellOwner(IItem* item, PopUICommand command, IItem* other = nullptr) const;
+
+  // The finding is checked while any of its entries is. Call the first when the page is filled and the second, which
+  // always tells the owner, after every change of the selection.
+  void SetCheckSummary(bool anyChecked) { m_anyChecked = anyChecked; }
+  void SyncItemCheck(bool anyChecked);
+
+  win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  HRESULT OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) override;
+
+ private:
+  void DetachAnimations() { m_animations.clear(); }
+
+  const Traits m_traits;
+  ComPtr<IItem> m_item;
+  IPopUICallBack* m_callback = nullptr;
+  bool m_anyChecked = false;
+  std::vector<std::unique_ptr<IAnimationStyle>> m_animations;
+};
+
+}  // namespace tidex
