@@ -66,9 +66,8 @@ HRESULT CCSTaskBase::Send() {
   if (!m_service.http || m_service.address.empty()) return E_FAIL;
   IHttpRequest* const request = m_service.http->Client().CreateRequest();
   if (!request) return E_FAIL;
-  std::unique_ptr<CCSTaskCallback> sink;
   win::ScopeExit closeUnsent([request] { request->Close(); });
-  sink = std::make_unique<CCSTaskCallback>(shared_from_this());
+  auto sink = std::make_unique<CCSTaskCallback>(shared_from_this());
   request->SetOption("ungzip", FALSE);
   request->SetOption("gzip", FALSE);
   request->SetOption("timeout", kTimeoutSeconds);
@@ -113,7 +112,7 @@ void CCSTaskBase::OnAnswer(std::string_view body) {
   const auto callback = GetCallback();
   if (!callback) return;
   const CloudAnswer answer = DecodeCloudAnswer(body);
-  if (answer.error != 0) return callback->OnTaskFailed(m_type, ZorqFailure::Answer, answer.error);
+  if (answer.error != 0) return OnError(ZorqFailure::Answer, answer.error);
   // Someone may be waiting for the report, so it is made even when storing throws.
   win::Guard([&] { OnData(FindJsonMember(answer.root, {"data", "QL", "cleansoft", m_name, "@self"})); });
   callback->OnTaskDone(m_type);
@@ -121,7 +120,11 @@ void CCSTaskBase::OnAnswer(std::string_view body) {
 
 void CCSTaskBase::OnTransferFailed(int code) {
   SetState(State::Failed);
-  if (const auto callback = GetCallback()) callback->OnTaskFailed(m_type, ZorqFailure::Transfer, code);
+  OnError(ZorqFailure::Transfer, code);
+}
+
+void CCSTaskBase::OnError(ZorqFailure failure, int code) {
+  if (const auto callback = GetCallback()) callback->OnTaskFailed(m_type, failure, code);
 }
 
 }  // namespace tidex

@@ -12,13 +12,6 @@
 
 namespace tidex {
 
-// Where requests go, and through what.
-struct CloudService {
-  std::shared_ptr<CHttpModule> http;
-  std::wstring address;  // ends in "client/query2?"; empty turns the cloud off
-  std::wstring signingKey;
-};
-
 class CCSTaskBase : public CZorqTaskImpl, public std::enable_shared_from_this<CCSTaskBase> {
  public:
   ZorqTaskType GetType() const final { return m_type; }
@@ -41,6 +34,7 @@ class CCSTaskBase : public CZorqTaskImpl, public std::enable_shared_from_this<CC
 
   void OnAnswer(std::string_view body);
   void OnTransferFailed(int code);
+  void OnError(ZorqFailure failure, int code);
 
   const ZorqTaskType m_type;
   const char* const m_name;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "core/store/ToolShowConfig.h"
+#include "data/cloud/CSTaskBase.h"
 #include "data/cloud/CloudAnswer.h"
 #include "data/rules/RulesFile.h"
 #include "win/Strings.h"

@@ -6,7 +6,8 @@
 #include <span>
 #include <string>
 
-#include "data/cloud/CSTaskBase.h"
+#include "data/cloud/HttpModule.h"
+#include "data/cloud/ZorqTask.h"
 
 namespace tidex {
 

@@ -4,6 +4,7 @@
 #include <suite/Wirehop.h>
 
 #include <memory>
+#include <string>
 
 #include "win/Handles.h"
 
@@ -26,6 +27,13 @@ class CHttpModule {
   const win::UniqueModule m_module;
   IHttpClient& m_client;
   const HttpUninitFn m_uninit;
+};
+
+// Where requests go, and through what.
+struct CloudService {
+  std::shared_ptr<CHttpModule> http;
+  std::wstring address;  // ends in "client/query2?"; empty turns the cloud off
+  std::wstring signingKey;
 };
 
 }  // namespace tidex

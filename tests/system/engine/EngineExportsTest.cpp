@@ -166,6 +166,24 @@ TEST_P(EngineInBothModes, CleansExactlyTheTickedJunkOfTheSample) {
   engine->Uninit();
 }
 
+TEST_P(EngineInBothModes, EveryComponentCleansSomethingOfTheSample) {
+  ResetToShippedSample();
+  const auto engine = CreateEngine();
+  const auto reports = win::MakeCom<CReportRecorder>();
+  ASSERT_TRUE(engine->Init(nullptr) && engine->Scan(GetParam(), reports.Get()) && reports->WaitForEnd());
+  const std::vector<IItem*> categories = AllCategories(*engine.Get());
+  ASSERT_TRUE(engine->Clean(categories.data(), std::ssize(categories), GetParam(), reports.Get()));
+  ASSERT_TRUE(reports->WaitForEnd());
+
+  ExpectPaired(*reports.Get());
+  ASSERT_EQ(engine->GetComponentCount(), 6);
+  for (int index = 0; index < engine->GetComponentCount(); ++index) {
+    IItem* const root = engine->GetComponent(index);
+    EXPECT_GT(root->GetCleanedCount() + root->GetCleanedSize(), 0) << root->GetId();
+  }
+  engine->Uninit();
+}
+
 TEST(Engine, StopEndsAScanInTheMiddleOfAnItem) {
   ResetToEmptySample(
       R"(<component id="1"><category id="c"><item id="slow"/><item id="b"/></category><category id="d"/></component>)");
