@@ -10,6 +10,7 @@
 #include "core/ui/ThemePackages.h"
 #include "core/ui/ThemePaths.h"
 #include "data/engine/DataEngineHolder.h"
+#include "details/DetailDispatcher.h"
 #include "module/StartUpError.h"
 #include "page/list/ScanList.h"
 #include "page/panels/CleanPanel.h"
@@ -196,8 +197,11 @@ std::unique_ptr<IPanel> CZelkTidexUIPage::MakePanel(PanelId id) {
       return std::make_unique<CStartPanel>(Root(), GetPanelRect(id), *this);
     case PanelId::Scan:
       return std::make_unique<CScanPanel>(Root(), GetPanelRect(id), *this);
-    case PanelId::ScanResult:
-      return std::make_unique<CScanResultPanel>(Root(), GetPanelRect(id), *this);
+    case PanelId::ScanResult: {
+      auto panel = std::make_unique<CScanResultPanel>(Root(), GetPanelRect(id), *this);
+      panel->SetDialogLauncher(&GetDetailDialogLauncher());
+      return panel;
+    }
     case PanelId::Clean:
       return std::make_unique<CCleanPanel>(Root(), GetPanelRect(id), *this);
     case PanelId::CleanResult:

@@ -279,7 +279,8 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
 void CScanDetailPanel::OnEntryFailed(IItem* entry) {
   m_list.ResetRows(entry);
   UpdateHeader(WhenEmpty::DisableButton);
-  TellOwner(Item(), PopUICommand::CheckChanged);
+  // The page's totals follow the part that did go.
+  if (m_clean.AmountCleaned(entry).count > 0) TellOwner(Item(), PopUICommand::Cleaned);
 }
 
 void CScanDetailPanel::AppendCleanStatRecord(IItem* entry) {

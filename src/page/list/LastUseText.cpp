@@ -20,13 +20,27 @@ int64_t ToWallClock(__time64_t time) {
 
 }  // namespace
 
-const wchar_t* LastUseTextName(int64_t firstTime, int64_t secondTime, int64_t now) {
+LastUse ClassifyLastUse(int64_t firstTime, int64_t secondTime, int64_t now) {
   const int64_t lastUse = std::max(firstTime, secondTime);
-  if (lastUse <= 0) return L"IDS_USEDATE_UNKNOWN";
+  if (lastUse <= 0) return LastUse::Unknown;
 
   const int64_t days = (ToWallClock(now) - ToWallClock(lastUse)) / kSecondsPerDay;
-  if (days <= kDaysPerWeek) return L"IDS_TIME1";
-  return days <= 2 * kDaysPerWeek ? L"IDS_TIME2" : L"IDS_TIME_MORE";
+  if (days <= kDaysPerWeek) return LastUse::WithinAWeek;
+  return days <= 2 * kDaysPerWeek ? LastUse::WithinTwoWeeks : LastUse::LongerAgo;
+}
+
+const wchar_t* LastUseTextName(int64_t firstTime, int64_t secondTime, int64_t now) {
+  switch (ClassifyLastUse(firstTime, secondTime, now)) {
+    case LastUse::WithinAWeek:
+      return L"IDS_TIME1";
+    case LastUse::WithinTwoWeeks:
+      return L"IDS_TIME2";
+    case LastUse::LongerAgo:
+      return L"IDS_TIME_MORE";
+    case LastUse::Unknown:
+      break;
+  }
+  return L"IDS_USEDATE_UNKNOWN";
 }
 
 std::wstring FormatLastUseText(IItem* item) {
