@@ -62,4 +62,12 @@ std::vector<JunkFile> NumberedFiles(const std::wstring& nameFormat, int count, i
   return files;
 }
 
+std::vector<JunkFile> ManyFiles(int count, int64_t size) {
+  constexpr int kPerFolder = 100;
+  std::vector<JunkFile> files;
+  for (int index = 0; index < count; ++index)
+    files.push_back({win::Format(L"%d\\%d.tmp", index / kPerFolder, index), size});
+  return files;
+}
+
 }  // namespace sample

@@ -34,6 +34,9 @@ void AddJunk(const JunkItem& item);
 // `count` files of one size, named by a format such as L"Cache\\f_%04d".
 std::vector<JunkFile> NumberedFiles(const std::wstring& nameFormat, int count, int64_t size);
 
+// Thousands of files of one size, spread over sub-folders: Wine reads a whole folder for each file created in it.
+std::vector<JunkFile> ManyFiles(int count, int64_t size);
+
 std::wstring JunkFolder(const std::wstring& id);
 
 // The junk of rules.xml.

@@ -15,6 +15,7 @@
 #include "support/SampleState.h"
 #include "win/Module.h"
 #include "win/Profile.h"
+#include "win/ScopeExit.h"
 #include "win/Strings.h"
 
 namespace tidex::test {
@@ -25,13 +26,13 @@ HMODULE Library() {
   return library;
 }
 
-HRESULT CreateInterface(REFIID iid, void** object) {
-  return win::GetExport<TidexCreateInterfaceFn>(Library(), "CreateInterface")(iid, object);
+HRESULT CreateInterface(REFIID iid, void** object, HMODULE library = Library()) {
+  return win::GetExport<TidexCreateInterfaceFn>(library, "CreateInterface")(iid, object);
 }
 
-ComPtr<IDataEngine2> CreateEngine(REFIID iid = __uuidof(IDataEngine2)) {
+ComPtr<IDataEngine2> CreateEngine(REFIID iid = __uuidof(IDataEngine2), HMODULE library = Library()) {
   ComPtr<IDataEngine2> engine;
-  EXPECT_EQ(CreateInterface(iid, reinterpret_cast<void**>(engine.GetAddressOf())), S_OK);
+  EXPECT_EQ(CreateInterface(iid, reinterpret_cast<void**>(engine.GetAddressOf()), library), S_OK);
   return engine;
 }
 
@@ -198,6 +199,24 @@ TEST(Engine, StopEndsAScanInTheMiddleOfAnItem) {
   ASSERT_TRUE(reports->WaitForEnd());
   EXPECT_TRUE(engine->IsStopped());
   EXPECT_EQ(reports->Trace(), L"+100 +101:c +101:slow -101:slow -101:c -100");
+}
+
+TEST(Engine, AnEditionWithoutCloudItemsNeitherScansNorChecksThem) {
+  ResetToEmptySample(
+      R"(<component id="1" defcheck="1"><category id="c"><item id="a" cloud="1"/></category></component>)");
+  sample::AddJunk({L"a", {{L"f", 1}}});
+  // The library reads the edition's switches once, so this takes a copy of it that has not yet done so.
+  const std::wstring copy = kit::SuitePath(L"Tidex\\Customised.dll");
+  const std::wstring switches = kit::SuitePath(L"Config\\Customize.ini");
+  CopyFileW(win::GetModulePath(Library()).c_str(), copy.c_str(), FALSE);
+  ASSERT_TRUE(win::WriteProfileText(switches, L"switches", L"tidex_clouditem", L"0"));
+  const win::ScopeExit restore([&] { DeleteFileW(switches.c_str()); });
+
+  const auto engine = CreateEngine(__uuidof(IDataEngine2), LoadLibraryW(copy.c_str()));
+  ASSERT_TRUE(engine->Init(nullptr));
+  engine->Scan(FALSE, nullptr);
+  EXPECT_EQ(FindItem(*engine.Get(), L"a")->GetCount(), 0);
+  EXPECT_FALSE(FindItem(*engine.Get(), L"a")->GetCheck());
 }
 
 TEST(Engine, KeepsTheStatisticsInBothFiles) {
