@@ -1,0 +1,43 @@
+// A window with an empty white page and one frame, for the tests of controls and animations.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "core/ui/SiteEngine.h"
+#include "core/ui/ThemedWindow.h"
+#include "kit/SuitePaths.h"
+#include "win/Files.h"
+
+namespace tidex::test {
+
+class CControlStage final : public CThemedWindow {
+ public:
+  CControlStage() : CThemedWindow(WritePage()) {
+    EXPECT_TRUE(InitSiteEngine(GetSiteEngineContext(), nullptr));
+    EXPECT_TRUE(ShowInFront(nullptr));
+  }
+
+  CElement Frame() const { return FindElementById(2); }
+  CElement Label() const { return FindElementById(3); }
+
+  COLORREF PixelAt(int x, int y) const {
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    const HDC dc = GetDC(Handle());
+    const COLORREF color = GetPixel(dc, x, y);
+    ReleaseDC(Handle(), dc);
+    return color;
+  }
+
+ private:
+  static std::wstring WritePage() {
+    const std::wstring path = kit::SuitePath(L"Stage.xml");
+    win::WriteWholeFile(path, R"(<page><frame id="1" w="400" h="300" fill="#ffffff">
+        <frame id="2" x="0" y="200" w="100" h="40" fill="#000000"/><text id="3" x="200" y="200" w="50" h="20"/>
+        </frame></page>)");
+    return path;
+  }
+
+  bool InitPage() override { return true; }
+};
+
+}  // namespace tidex::test

@@ -1,0 +1,119 @@
+#include <gmock/gmock.h>
+
+#include "core/ui/ResourceTable.h"
+#include "core/ui/ThemePaths.h"
+#include "page/controls/AnimnRotateCtrl.h"
+#include "page/controls/ControlStage.h"
+#include "page/controls/DrawGrayImgCtrl.h"
+#include "page/controls/DrawIconCtrl.h"
+#include "page/controls/FiveStarScoreCtrl.h"
+#include "page/controls/ProgressControl.h"
+#include "page/controls/ScanProgress.h"
+#include "page/controls/SysFileTreeCtrl.h"
+#include "support/MessagePump.h"
+#include "support/WindowDriver.h"
+
+namespace tidex::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+TEST(Stars, FollowTheScore) {
+  const std::pair<float, StarCount> cases[] = {
+      {7.3f, {3, true, 1, false}},   {5.9f, {3, false, 2, true}}, {6, {3, false, 2, false}},
+      {9.95f, {5, false, 0, false}}, {0, {0, false, 5, true}},    {12, {5, false, 0, false}},
+      {-4, {0, false, 5, true}},
+  };
+  for (const auto& [score, stars] : cases) EXPECT_EQ(CountStars(score), stars) << score;
+}
+
+TEST(PseudoProgress, StaysWithinTheCurrentStepAndNeverCompletes) {
+  EXPECT_EQ(NextPseudoPercent(0, 2, 4), 25);
+  EXPECT_EQ(NextPseudoPercent(25, 2, 4), 26);
+  EXPECT_EQ(NextPseudoPercent(50, 2, 4), 50);
+  EXPECT_EQ(NextPseudoPercent(99, 4, 4), 99);
+  EXPECT_EQ(NextPseudoPercent(7, 1, 0), 7);
+}
+
+class ControlsTest : public testing::Test, public IDrawIconCtrlCallback, public IScanProgressCallback {
+ protected:
+  void OnIconHover(bool hovered, const CElement&) override { m_heard.push_back(hovered ? L"hover" : L"leave"); }
+  void OnIconClicked(const CElement&) override { m_heard.push_back(L"click"); }
+  void OnProgressStep(const std::wstring& name, const std::wstring&) override { m_heard.push_back(name); }
+
+  CControlStage m_stage;
+  std::vector<std::wstring> m_heard;
+  win::CLifetime m_lifetime;
+};
+
+TEST_F(ControlsTest, AnIconIsCentredOrStretchedAndReportsThePointer) {
+  EXPECT_FALSE(CreateIconCtrl({}, {}));
+  const std::vector<BYTE> black(32 * 32 / 8);
+  const win::UniqueIcon icon(CreateIcon(nullptr, 32, 32, 1, 1, black.data(), black.data()));
+  const auto control = CreateIconCtrl({0, 0, 100, 100}, m_stage.Root());
+  control->SetIcon(icon.get(), {48, 48}, IconFit::Centred);
+  EXPECT_EQ(m_stage.PixelAt(25, 25), kWhite);
+  EXPECT_EQ(m_stage.PixelAt(26, 26), RGB(0, 0, 0));
+  control->SetIcon(icon.get(), {48, 48}, IconFit::Stretched);
+  EXPECT_EQ(m_stage.PixelAt(1, 1), RGB(0, 0, 0));
+
+  control->SetCallback(m_lifetime.Weak<IDrawIconCtrlCallback>(this));
+  CWindowDriver driver;
+  driver.Click(control->GetSite().Get());
+  driver.Hover(m_stage.Frame().Get());
+  EXPECT_THAT(m_heard, ElementsAre(L"hover", L"click", L"leave"));
+}
+
+TEST_F(ControlsTest, PicturesAreDrawnGreyAndABorderNeedsItsTree) {
+  ResourceTable table;
+  ASSERT_TRUE(LoadResourceTable(kit::SuitePath(L"Stage.xml"), table));
+  const std::wstring picture = GetImagePathFromTable(table, L"IDR_ICON_ERROR");
+  CreateGrayImgCtrl({0, 0, 40, 40}, m_stage.Root())->SetImageFile(picture);
+  CreateRotateCtrl({100, 0, 140, 40}, m_stage.Root())->SetImages(L"missing.png", picture, L"");
+  const COLORREF gray = m_stage.PixelAt(8, 20);
+  const COLORREF red = m_stage.PixelAt(108, 20);
+  EXPECT_NE(gray, kWhite);
+  EXPECT_EQ(GetRValue(gray), GetBValue(gray));
+  EXPECT_GT(GetRValue(red), GetBValue(red));
+
+  CreateTreeBorderDraw({200, 0, 210, 10}, m_stage.Root(), nullptr);
+  CreateTreeBorderDraw({220, 0, 230, 10}, m_stage.Root(), m_stage.Handle());
+  EXPECT_EQ(m_stage.PixelAt(205, 5), kWhite);
+  EXPECT_EQ(m_stage.PixelAt(225, 5), RGB(222, 222, 222));
+}
+
+TEST_F(ControlsTest, ScanProgressReportsEachIconOnceAndNoneAfterClear) {
+  const auto progress = CreateScanProgress({0, 0, 24, 24}, m_stage.Root());
+  progress->SetCallback(m_lifetime.Weak<IScanProgressCallback>(this));
+  for (const wchar_t* name : {L"a", L"b", L"cleared"}) progress->AddIcon(name, 1, L"missing.png");
+  EXPECT_TRUE(progress->ShowNext(false));
+  EXPECT_TRUE(progress->ShowNext(false));
+  ASSERT_TRUE(PumpUntil([&] { return m_heard.size() == 2; }));
+  EXPECT_TRUE(progress->ShowNext(false));
+  progress->Clear();
+  EXPECT_FALSE(progress->ShowNext(false));
+
+  progress->AddIcon(L"c", 1, L"missing.png");
+  progress->ShowNext(true);
+  ASSERT_TRUE(PumpUntil([&] { return m_heard.size() >= 3; }));
+  EXPECT_THAT(m_heard, ElementsAre(L"a", L"b", L"c"));
+}
+
+TEST_F(ControlsTest, AProgressBarCreepsOnAndItsTimersEndWithIt) {
+  auto bar = CreateProgressControl({0, 0, 400, 4}, m_stage.Root());
+  EXPECT_EQ(bar->SetPos(5000), 920);
+  bar->SetStepCount(4);
+  bar->SetCurrentStep(2);
+  bar->RunPseudoProgress(true);
+  ASSERT_TRUE(PumpUntil([&] { return bar->GetPos() > 0; }));
+  EXPECT_EQ(bar->GetPos(), 230);
+
+  m_stage.Root().Remove(bar->GetSite());
+  EXPECT_EQ(bar.Detach()->Release(), 0u);
+  PumpPast(150);
+}
+
+}  // namespace
+}  // namespace tidex::test
