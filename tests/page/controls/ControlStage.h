@@ -3,17 +3,15 @@
 
 #include <gtest/gtest.h>
 
-#include "core/ui/SiteEngine.h"
 #include "core/ui/ThemedWindow.h"
-#include "kit/SuitePaths.h"
-#include "win/Files.h"
+#include "support/ThemeEnvironment.h"
 
 namespace tidex::test {
 
 class CControlStage final : public CThemedWindow {
  public:
   CControlStage() : CThemedWindow(WritePage()) {
-    EXPECT_TRUE(InitSiteEngine(GetSiteEngineContext(), nullptr));
+    SetUpTheme();
     EXPECT_TRUE(ShowInFront(nullptr));
   }
 
@@ -30,11 +28,9 @@ class CControlStage final : public CThemedWindow {
 
  private:
   static std::wstring WritePage() {
-    const std::wstring path = kit::SuitePath(L"Stage.xml");
-    win::WriteWholeFile(path, R"(<page><frame id="1" w="400" h="300" fill="#ffffff">
+    return WritePageFile(R"(<page><frame id="1" w="400" h="300" fill="#ffffff">
         <frame id="2" x="0" y="200" w="100" h="40" fill="#000000"/><text id="3" x="200" y="200" w="50" h="20"/>
         </frame></page>)");
-    return path;
   }
 
   bool InitPage() override { return true; }

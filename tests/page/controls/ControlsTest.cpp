@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "core/ui/ResourceTable.h"
-#include "core/ui/ThemePaths.h"
 #include "page/controls/AnimnRotateCtrl.h"
 #include "page/controls/ControlStage.h"
 #include "page/controls/DrawGrayImgCtrl.h"
@@ -67,9 +66,7 @@ TEST_F(ControlsTest, AnIconIsCentredOrStretchedAndReportsThePointer) {
 }
 
 TEST_F(ControlsTest, PicturesAreDrawnGreyAndABorderNeedsItsTree) {
-  ResourceTable table;
-  ASSERT_TRUE(LoadResourceTable(kit::SuitePath(L"Stage.xml"), table));
-  const std::wstring picture = GetImagePathFromTable(table, L"IDR_ICON_ERROR");
+  const std::wstring picture = GetCommonImagePath(L"IDR_ICON_ERROR");
   CreateGrayImgCtrl({0, 0, 40, 40}, m_stage.Root())->SetImageFile(picture);
   CreateRotateCtrl({100, 0, 140, 40}, m_stage.Root())->SetImages(L"missing.png", picture, L"");
   const COLORREF gray = m_stage.PixelAt(8, 20);

@@ -1,0 +1,131 @@
+#include <gmock/gmock.h>
+#include <suite/Gatepass.h>
+#include <wininet.h>
+
+#include "core/env/SystemQueries.h"
+#include "details/browser/FakeBrowser.h"
+#include "details/login/LoginHelper.h"
+#include "details/vote/PluginVoteDlg.h"
+#include "kit/Journal.h"
+#include "kit/StandInOptions.h"
+#include "kit/SuitePaths.h"
+#include "support/ThemeEnvironment.h"
+#include "support/WindowDriver.h"
+#include "win/Files.h"
+
+namespace tidex::test {
+namespace {
+
+using testing::HasSubstr;
+using Id = CPluginVoteDlg::Id;
+
+void InstallKeyring() {
+  CopyFileW(kit::SuitePath(L"Keyring.dll").c_str(), kit::SuitePath(L"Tidex\\Keyring.dll").c_str(), TRUE);
+}
+
+std::wstring CookiesOf(const wchar_t* address) {
+  wchar_t text[256]{};
+  DWORD length = std::size(text);
+  InternetGetCookieW(address, nullptr, text, &length);
+  return text;
+}
+
+TEST(PollQuery, NamesThePluginByWhatTheServiceKnows) {
+  EXPECT_EQ(BuildPollQuery({L"a中", 69999, L"ff"}, L"chs"), L"&name=%61%e4%b8%ad&id=69999&lang=chs&type=newpl");
+  EXPECT_EQ(BuildPollQuery({L"a中", 70000, L"ff"}, L"chs"), L"&md5=ff&lang=chs&type=newac");
+  EXPECT_EQ(BuildPollQuery({L"a中", 70000, L""}, L"chs"), L"&name=%61%e4%b8%ad&lang=chs&type=un");
+}
+
+TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
+  kit::Journal::Clear();
+  static CLoginHelper& helper = *new CLoginHelper;
+  if (!win::FileExists(kit::SuitePath(L"Tidex\\Keyring.dll"))) {
+    EXPECT_EQ(helper.InitLoginSdk(), E_FAIL);
+  }
+  InstallKeyring();
+  EXPECT_EQ(helper.InitLoginSdk(), S_OK);
+  EXPECT_EQ(helper.InitLoginSdk(), S_OK);
+  EXPECT_THAT(kit::Journal::Read(L"account"),
+              testing::ElementsAre(L"module initialize", L"module property 20", L"initialize", L"module", L"callback",
+                                   L"product Zelksystem_repair", L"property 10", L"property 3", L"property 4",
+                                   L"image 2", L"text 200 Rescuro登录", L"property 2"));
+  EXPECT_EQ(helper.OnAccountEvent(AccountEvent::Query, 1, nullptr), 0x1960001u);
+  EXPECT_EQ(helper.OnAccountEvent(AccountEvent::LoggedIn, 0, nullptr), 0u);
+}
+
+class PluginVoteTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    SetUpTheme();
+    InstallKeyring();
+    kit::StandInOptions::Set(L"Shareslot", L"safe.real_email", L"me@example.org");
+    kit::StandInOptions::Set(L"Keyring", L"Email", L"me@example.org");
+    kit::StandInOptions::Set(L"Keyring", L"Cookies", L"T=tt; Q=qq; S=unended");
+    m_control->Register();
+  }
+  void TearDown() override { m_control->Revoke(); }
+
+  void Open(const wchar_t* address) {
+    m_dialog.SetPoll({L"a", 1}, address);
+    m_driver.Start([this] { m_answer = m_dialog.DoModal(nullptr); });
+    ASSERT_TRUE(m_driver.WaitUntilShown(Id::Close));
+  }
+
+  void TellLogin(DWORD change, DWORD size) {
+    LoginChangedRecord record{0, change};
+    COPYDATASTRUCT data{COPYDATA_LOGIN_CHANGED, size, &record};
+    const HWND window = FindWindowW(L"ZelkPluginCleanerWndClass", nullptr);
+    EXPECT_EQ(SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data)), 1);
+  }
+
+  const ComPtr<CFakeBrowser> m_control = win::MakeCom<CFakeBrowser>();
+  CPluginVoteDlg m_dialog;
+  INT_PTR m_answer = 0;
+  CWindowDriver m_driver;
+};
+
+TEST_F(PluginVoteTest, SignsInAfterALoginThatIsReportedInFull) {
+  Open(L"http://poll.example.org/p?t=1");
+  TellLogin(9, 8);
+  TellLogin(10, 7);
+  EXPECT_EQ(CookiesOf(L"http://poll.example.org/"), L"");
+  TellLogin(10, 8);
+  const std::wstring cookies = CookiesOf(L"http://poll.example.org/");
+  EXPECT_THAT(cookies, testing::AllOf(HasSubstr(L"Q=qq"), HasSubstr(L"T=tt"), testing::Not(HasSubstr(L"unended"))));
+
+  m_driver.Click(Id::Close);
+  ASSERT_TRUE(m_driver.WaitUntilFinished());
+  EXPECT_EQ(m_answer, IDCANCEL);
+}
+
+TEST_F(PluginVoteTest, ShowsThePageOnItsSkinUntilANavigationFails) {
+  if (!HasNetworkAddress()) GTEST_SKIP() << "the dialog makes no browser on a machine without a network address";
+  const win::UniqueHandle loggedIn(
+      CreateEventW(nullptr, FALSE, FALSE, L"{51799B20-2102-4b13-BA0F-681BA45B8FCA}_gatepass_safe"));
+  Open(L"http://vote.example.org/p?t=1");
+  EXPECT_EQ(m_control->address, L"http://vote.example.org/p?t=1&name=%61&id=1&lang=chs&type=newpl");
+  EXPECT_THAT(CookiesOf(L"http://vote.example.org/"), HasSubstr(L"Q=qq"));
+  EXPECT_FALSE(m_driver.IsShown(Id::ErrorPanel));
+
+  const auto style = win::MakeCom<CFakeNode>(std::map<std::wstring, _variant_t>{{L"backgroundImage", L""}});
+  const auto body = win::MakeCom<CFakeNode>(std::map<std::wstring, _variant_t>{{L"style", style.Get()}});
+  m_control->document = win::MakeCom<CFakeNode>(std::map<std::wstring, _variant_t>{{L"body", body.Get()}});
+  CFakeBrowser::Call(m_control->sink.Get(), DISPID_DOCUMENTCOMPLETE, {m_control->Self(), L"u"});
+  SendMessageW(m_dialog.Handle(), WM_SKIN_CHANGED, 0, 0);
+  EXPECT_EQ(style->writes, 2);
+  const std::wstring background = win::GetTextProperty(style.Get(), L"backgroundImage");
+  EXPECT_TRUE(win::FileExists(background.substr(4, background.size() - 5))) << background;
+
+  m_control->RaiseCancellable(DISPID_NAVIGATEERROR, {m_control->Self(), L"u", {}, 404L});
+  EXPECT_TRUE(m_driver.IsShown(Id::ErrorPanel));
+}
+
+TEST_F(PluginVoteTest, ShowsTheErrorPanelWhenTheControlDoesNotStart) {
+  m_control->activation = E_FAIL;
+  Open(L"http://vote.example.org/p?t=1");
+  EXPECT_TRUE(m_driver.IsShown(Id::ErrorPanel));
+  m_driver.Screenshot(L"plugin-vote");
+}
+
+}  // namespace
+}  // namespace tidex::test
