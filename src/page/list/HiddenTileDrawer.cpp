@@ -102,8 +102,9 @@ void CHiddenTileDrawer::PlacePanel() {
     MoveElementTo(arrow, header.left + GetDrawerArrowLeft(m_column, win::Width(arrow.Rect())), panel.top);
   }
   if (m_putAway) {
+    // Astride the panel's lower edge.
     const RECT button = m_putAway.Rect();
-    MoveElementTo(m_putAway, win::Center(panel).x - win::Width(button) / 2, panel.bottom - win::Height(button));
+    MoveElementTo(m_putAway, win::Center(panel).x - win::Width(button) / 2, panel.bottom - win::Height(button) / 2);
   }
 }
 

@@ -20,7 +20,7 @@ enum class TileId {
   CheckBox = 6313,
 };
 
-// The drawer's tiles show no status, and so are lower.
+// The drawer's tiles lie closer together.
 enum class TileHeight { Full, Drawer };
 
 // Pixels at 100%.
