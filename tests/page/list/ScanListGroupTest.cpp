@@ -24,8 +24,9 @@ TEST_F(ScanListGroupTest, TheHeaderSumsItsTilesInTheCategorysUnit) {
   sample::AddPlugin({.id = L"good", .trusted = true});
   ShowResults();
 
-  EXPECT_EQ(HeaderPart(L"101", GroupId::Summary).Text(),
-            L"[.]color=rgb(88,88,88);size=10[/.]共1项 [.]color=rgb(88,88,88);[/.]1MB，已选中[.]color=rgb(255,121,1);[/.]1MB");
+  EXPECT_EQ(
+      HeaderPart(L"101", GroupId::Summary).Text(),
+      L"[.]color=rgb(88,88,88);size=10[/.]共1项 [.]color=rgb(88,88,88);[/.]1MB，已选中[.]color=rgb(255,121,1);[/.]1MB");
   EXPECT_EQ(Summary(L"201"), L"共2项 3条，已选中2条");
   EXPECT_EQ(Summary(L"701"), L"共2项 2个插件，已选中1个");
   EXPECT_FALSE(HeaderPart(L"701", GroupId::CheckBox).IsVisible());
@@ -77,7 +78,8 @@ TEST_F(ScanListGroupTest, TilesCloseRanksAndAnEmptyLastLineGoes) {
 
 TEST_F(ScanListGroupTest, AKeptProgramLeavesTheTilesAndComesBackToItsPlace) {
   ResetToEmptySample(SoftwareRules());
-  for (int index = 0; index < 7; ++index) sample::AddProgram({.id = std::to_wstring(index), .size = 9000 - index * 1024});
+  for (int index = 0; index < 7; ++index)
+    sample::AddProgram({.id = std::to_wstring(index), .size = 9000 - index * 1024});
   ShowResults();
   CScanListGroup& group = Group(L"601");
   const std::wstring before = Tiles(L"601");

@@ -18,7 +18,8 @@ class ScanListItemTest : public CListFixture {
     ResetToEmptySample(JunkRules(R"(
         <group id="mixed" name="A name too long for any tile"><item id="on"/><item id="off" defcheck="0"/></group>
         <item id="alone"/><item id="unticked" defcheck="0"/><item id="cloud" cloud="1"/>)"));
-    for (const wchar_t* id : {L"on", L"off", L"alone", L"unticked"}) sample::AddJunk({.id = id, .files = {{L"a", 1024}}});
+    for (const wchar_t* id : {L"on", L"off", L"alone", L"unticked"})
+      sample::AddJunk({.id = id, .files = {{L"a", 1024}}});
     sample::AddJunk({.id = L"cloud", .files = {{L"safe", 1024}, {L"unsafe", 4096, /*unsafe=*/true}}});
     ShowResults();
   }
@@ -123,7 +124,8 @@ TEST_F(ScanListItemTest, SetCheckWorksWithoutAnOwnerAndTellsOneThatThereIs) {
 }
 
 TEST_F(ScanListItemTest, ThePillOffersDetailsWhileThePointerIsOnIt) {
-  EXPECT_THAT(Part(L"mixed", TileId::Name).Text(), testing::AllOf(testing::StartsWith(L"A name"), testing::EndsWith(L"...")));
+  EXPECT_THAT(Part(L"mixed", TileId::Name).Text(),
+              testing::AllOf(testing::StartsWith(L"A name"), testing::EndsWith(L"...")));
 
   m_driver.Hover(Part(L"mixed", TileId::StatusText).Get());
   EXPECT_EQ(Status(L"mixed"), L"详情");
