@@ -151,4 +151,15 @@ void CCanvas::FadeOver(const Bitmap& backdrop, uint32_t alpha) {
   }
 }
 
+void CCanvas::InkOver(const Bitmap& backdrop, Color color) {
+  for (int y = 0; y < backdrop.height; ++y) {
+    Color* row = Row(m_clip.top + y) + m_clip.left;
+    for (int x = 0; x < backdrop.width; ++x) {
+      const uint32_t brightness = WeightOf(GetGValue(std::exchange(row[x], backdrop.Row(y)[x])));
+      // Halfway between the brightness and its square undoes about half of the mask's gamma.
+      if (brightness != 0) Blend(row[x], color, brightness * (kFullWeight + brightness) / (2 * kFullWeight));
+    }
+  }
+}
+
 }  // namespace vistrel

@@ -45,6 +45,8 @@ class CCanvas {
   // Together these make what is drawn between them, under the same clip, translucent.
   Bitmap CopyClip() const;
   void FadeOver(const Bitmap& backdrop, uint32_t alpha);
+  // Takes what was drawn since, white on black, as the shape to put on the backdrop in `color`.
+  void InkOver(const Bitmap& backdrop, Color color);
 
  private:
   RECT Clipped(const RECT& rect) const;

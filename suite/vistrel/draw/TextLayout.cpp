@@ -18,6 +18,7 @@ constexpr wchar_t kEllipsis = L'…';
 constexpr std::wstring_view kNeverFirstInLine = L"，。、；：！？）”";
 constexpr int kPointsPerInch = 72;
 constexpr int kLargestFontSize = 96;
+constexpr int kOverhang = 2;
 
 void ApplySetting(std::wstring_view setting, const TextLook& base, TextLook& look) {
   const size_t equals = setting.find(L'=');
@@ -129,9 +130,11 @@ std::vector<CTextLayout::Glyphs> CTextLayout::Wrap(int width, size_t maxLines) c
   return lines;
 }
 
+// GDI draws only a mask: its own blending makes dark text thin and light text fat, and knows no translucent colour.
 void CTextLayout::DrawLine(CCanvas& canvas, Glyphs glyphs, POINT baseline) {
   const HDC dc = canvas.Dc();
   SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, ToColorRef(kWhite));
   const UINT alignment = SetTextAlign(dc, TA_BASELINE);
   for (auto glyph = glyphs.begin(); glyph != glyphs.end();) {
     const Glyph first = *glyph;
@@ -143,14 +146,15 @@ void CTextLayout::DrawLine(CCanvas& canvas, Glyphs glyphs, POINT baseline) {
       advances.push_back(glyph->advance);
       baseline.x += glyph->advance;
     }
-    // GDI knows no translucent text, so that is drawn opaque and faded afterwards.
-    const bool translucent = AlphaOf(first.color) != kOpaque;
-    const Bitmap backdrop = translucent ? canvas.CopyClip() : Bitmap();
+    const int top = baseline.y - first.font->Ascent();
+    const auto clip = canvas.ClipTo({left - kOverhang, top, baseline.x + kOverhang, top + first.font->Height()});
+    if (canvas.IsClippedAway()) continue;
+    const Bitmap backdrop = canvas.CopyClip();
+    canvas.Fill(canvas.Clip(), kBlack);
     SelectObject(dc, first.font->Handle());
-    SetTextColor(dc, ToColorRef(first.color));
     ExtTextOutW(dc, left, baseline.y, ETO_CLIPPED, &canvas.Clip(), text.c_str(), text.size(), advances.data());
     GdiFlush();
-    if (translucent) canvas.FadeOver(backdrop, AlphaOf(first.color));
+    canvas.InkOver(backdrop, first.color);
   }
   SetTextAlign(dc, alignment);
 }

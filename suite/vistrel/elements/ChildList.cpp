@@ -54,6 +54,12 @@ void CChildList::ArrangeFirst(size_t count, const Arrangement& how) {
   }
 }
 
+bool CChildList::Reaches(LONG position, const Arrangement& how) {
+  const auto reached = [&] { return m_arranged > 0 && m_entries[m_arranged - 1].next - how.gap >= position; };
+  while (!reached() && !IsArranged()) ArrangeFirst(m_arranged + 1, how);
+  return reached();
+}
+
 LONG CChildList::ArrangeAll(const Arrangement& how) {
   ArrangeFirst(Count(), how);
   return m_entries.empty() ? 0 : std::max<LONG>(0, m_entries.back().next - how.gap);

@@ -34,6 +34,8 @@ class CChildList {
   bool IsArranged() const { return m_arranged == Count(); }
   void UnarrangeFrom(size_t index) { m_arranged = std::min(m_arranged, index); }
   void ArrangeFirst(size_t count, const Arrangement& how);
+  // Arranges no more than it takes to tell whether the elements reach as far as `position`.
+  bool Reaches(LONG position, const Arrangement& how);
   // Where the last element ends.
   LONG ArrangeAll(const Arrangement& how);
   // The index range of the arranged elements that reach into a stretch of the arranged direction.

@@ -221,8 +221,10 @@ LONG CElement::ContentHeight() {
 }
 
 LONG CElement::ScrollPosition() {
-  // Content that shrinks and grows again before anybody looks leaves the position where it was.
-  return m_scroll == 0 ? 0 : std::clamp<LONG>(ContentHeight() - Size().cy, 0, m_scroll);
+  const bool stacked = m_definition.layout == Layout::Stack;
+  if (m_scroll == 0 || (stacked && m_children.Reaches(m_scroll + Size().cy, ArrangementOf(Slot::Child)))) return m_scroll;
+  // Not stored: content that shrinks and grows again before it is painted leaves the position where it was.
+  return std::clamp<LONG>(ContentHeight() - Size().cy, 0, m_scroll);
 }
 
 void CElement::ScrollTo(LONG position) {

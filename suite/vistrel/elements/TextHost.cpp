@@ -30,8 +30,9 @@ HRESULT CTextHost::TxGetCharFormat(const CHARFORMATW** format) {
   m_charFormat.yHeight = MulDiv(-font.lfHeight, kTwipsPerInch, GetDeviceCaps(screen, LOGPIXELSY));
   ReleaseDC(nullptr, screen);
   m_charFormat.cbSize = sizeof(m_charFormat);
-  m_charFormat.dwMask = CFM_FACE | CFM_SIZE | CFM_COLOR | CFM_CHARSET;
-  m_charFormat.dwEffects = CFE_AUTOCOLOR;
+  m_charFormat.dwMask = CFM_ALL | CFM_WEIGHT;
+  m_charFormat.dwEffects = CFE_AUTOCOLOR | (font.lfWeight >= FW_BOLD ? CFE_BOLD : 0);
+  m_charFormat.wWeight = font.lfWeight;
   m_charFormat.bCharSet = DEFAULT_CHARSET;
   lstrcpynW(m_charFormat.szFaceName, font.lfFaceName, LF_FACESIZE);
   return Answer(format, reinterpret_cast<const CHARFORMATW*>(&m_charFormat));
