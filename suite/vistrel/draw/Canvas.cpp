@@ -156,8 +156,8 @@ void CCanvas::InkOver(const Bitmap& backdrop, Color color) {
     Color* row = Row(m_clip.top + y) + m_clip.left;
     for (int x = 0; x < backdrop.width; ++x) {
       const uint32_t brightness = WeightOf(GetGValue(std::exchange(row[x], backdrop.Row(y)[x])));
-      // Halfway between the brightness and its square undoes about half of the mask's gamma.
-      if (brightness != 0) Blend(row[x], color, brightness * (kFullWeight + brightness) / (2 * kFullWeight));
+      // Squaring undoes the gamma that GDI gave the mask.
+      if (brightness != 0) Blend(row[x], color, brightness * brightness / kFullWeight);
     }
   }
 }

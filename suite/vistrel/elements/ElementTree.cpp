@@ -222,7 +222,8 @@ LONG CElement::ContentHeight() {
 
 LONG CElement::ScrollPosition() {
   const bool stacked = m_definition.layout == Layout::Stack;
-  if (m_scroll == 0 || (stacked && m_children.Reaches(m_scroll + Size().cy, ArrangementOf(Slot::Child)))) return m_scroll;
+  if (m_scroll == 0 || (stacked && m_children.Reaches(m_scroll + Size().cy, ArrangementOf(Slot::Child))))
+    return m_scroll;
   // Not stored: content that shrinks and grows again before it is painted leaves the position where it was.
   return std::clamp<LONG>(ContentHeight() - Size().cy, 0, m_scroll);
 }
