@@ -1,0 +1,201 @@
+// The panels in a page of this program's own, so that a test can reach the page's engine and the clean result.
+#include <gmock/gmock.h>
+
+#include "data/engine/CleanResultData.h"
+#include "data/engine/DataEngineHolder.h"
+#include "kit/Gate.h"
+#include "kit/Journal.h"
+#include "module/ZelkTidexUIPage.h"
+#include "page/list/ScanList.h"
+#include "page/panels/ScanResultPanel.h"
+#include "page/panels/TopPanel.h"
+#include "sample/Junk.h"
+#include "sample/Programs.h"
+#include "support/CleanPageUser.h"
+#include "support/ReportRecorder.h"
+#include "support/RoadSample.h"
+#include "support/SharedHost.h"
+
+namespace tidex::test {
+namespace {
+
+using namespace testing;
+using enum PageId;
+
+struct CMockLauncher : IDetailDialogLauncher {
+  MOCK_METHOD(bool, ShowItemDetail, (HWND, IItem*, IPopUICallBack*, bool, POINT), (override));
+  MOCK_METHOD(void, ShowIgnoredPrograms, (HWND, CScanListGroup*, IIgnoreSoftPanelCallback*), (override));
+};
+
+class CPanelsInPageTest : public Test {
+ protected:
+  void SetUp() override { LayOutRoadSample(); }
+  void TearDown() override {
+    m_gate.Open();
+    if (m_page) m_page->Close();
+  }
+
+  void OpenPage() {
+    m_page = std::make_unique<CZelkTidexUIPage>();
+    ASSERT_TRUE(m_page->StartUp(SharedHost().Engine(), SharedHost().PageSite(), nullptr));
+  }
+
+  static IItem* Item(const wchar_t* id) { return FindItem(*GetDataEngineHolder().GetEngine().Get(), id); }
+  CScanResultPanel& ResultPanel() { return dynamic_cast<CScanResultPanel&>(*m_page->GetPanel(PanelId::ScanResult)); }
+
+  // Cleans the item "web", which must have been laid out with the gate.
+  void KeepEngineBusy() {
+    IItem* const item = Item(L"web");
+    item->SetCheck(TRUE, FALSE);
+    ASSERT_TRUE(GetDataEngineHolder().GetEngine()->Clean(&item, 1, TRUE, m_otherListener.Get()));
+    ASSERT_TRUE(m_gate.WaitUntilReached());
+  }
+  void LayOutSlowJunk() { sample::AddJunk({.id = L"web", .files = {{L"a", 1}}, .cleanGate = m_gateName}); }
+
+  void CleanWithoutRiskyFindings() {
+    ASSERT_TRUE(m_driver.Click(CleanButton) && m_driver.WaitUntilShown(RiskId::LeaveOut));
+    ASSERT_TRUE(m_driver.Click(RiskId::LeaveAllOut));
+  }
+
+  const std::wstring m_gateName = L"busy-engine";
+  const kit::CGate m_gate{m_gateName};
+  const ComPtr<CReportRecorder> m_otherListener = win::MakeCom<CReportRecorder>();
+  std::unique_ptr<CZelkTidexUIPage> m_page;
+  CWindowDriver m_driver;
+  CCleanPageUser m_user{m_driver};
+};
+
+TEST_F(CPanelsInPageTest, SumsTheCleanByCategory) {
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  // Bytes that went before the clean have been recorded by whoever removed them.
+  IItem* const bin = Item(L"g_bin");
+  ASSERT_TRUE(GetDataEngineHolder().GetEngine()->Clean(&bin, 1, FALSE, nullptr));
+  m_driver.Click(CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+  m_driver.Click(RiskId::CleanAll);
+  ASSERT_TRUE(m_driver.Click(RebootId::Later));
+
+  const CCleanResultData& result = GetCleanResultData();
+  std::map<std::wstring, std::pair<LONGLONG, int>> amounts;
+  for (const CategoryResult& category : result.GetCategoryResults()) {
+    amounts[category.categoryId] = {category.amount, category.count};
+  }
+  EXPECT_THAT(amounts, UnorderedElementsAre(Pair(L"101", Pair(1200, 0)), Pair(L"102", Pair(0, 0)), Pair(L"103", Pair(0, 0)),
+                                            Pair(L"201", Pair(3, 0)), Pair(L"301", Pair(2, 0)), Pair(L"401", Pair(4, 0)),
+                                            Pair(L"601", Pair(5000, 1)), Pair(L"701", Pair(1, 0)), Pair(L"0", Pair(4, 0))));
+  EXPECT_EQ(result.GetTotalSize(), 1200);
+  ASSERT_EQ(result.GetBlockedItemCount(), 1);
+  EXPECT_EQ(result.GetBlockedItem(0)->item.Get(), Item(L"g_chat"));
+  EXPECT_EQ(CScanList::GetInstance().GetGroupCount(), 0);
+}
+
+TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
+  sample::AddProgram({.id = L"rogue", .name = L"Rogue", .properties = {{SoftProperty::Rogue, L"1"}}, .removalGate = m_gateName});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  Item(L"g_bin")->SetCheck(FALSE, TRUE);
+  m_driver.Click(CleanButton);
+  if (m_driver.IsShown(RiskId::LeaveOut)) m_driver.Click(RiskId::CleanAll);
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_gate.WaitUntilReached(0); }));
+  EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_ABOVE_NORMAL);
+  EXPECT_TRUE(m_user.TileBox(L"Rogue"));
+  m_gate.Open();
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
+}
+
+TEST_F(CPanelsInPageTest, ARefusedCleanStoresNothing) {
+  LayOutSlowJunk();
+  sample::AddJunk({.id = L"bin"});
+  OpenPage();
+  m_driver.Click(CookieButton);
+  ASSERT_TRUE(m_user.Scan());
+  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
+  ASSERT_NO_FATAL_FAILURE(CleanWithoutRiskyFindings());
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_EQ(m_driver.Text(FreedSize), L"释放空间 0KB");
+  EXPECT_EQ(ReadCleanIni(L"cleanrst", L"lastcleantime"), L"none");
+  EXPECT_EQ(CountJunkFiles(L"temp"), 2);
+}
+
+TEST_F(CPanelsInPageTest, CancellingAScanThatWaitsForTheEngineDropsTheRetry) {
+  LayOutSlowJunk();
+  OpenPage();
+  m_driver.Click(CookieButton);
+  ASSERT_TRUE(m_user.Scan());
+  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
+  m_driver.Click(RescanLink);
+  m_driver.Click(ScanButton);
+  m_driver.Click(CancelButton);
+  m_gate.Open();
+  ASSERT_TRUE(m_user.WaitForScanResult());
+  EXPECT_TRUE(CScanList::GetInstance().LastScanSummary().cancelled);
+  EXPECT_FALSE(m_driver.WaitUntil([] { return kit::Journal::Read(L"usage").size() > 1; }, std::chrono::seconds(3)));
+}
+
+TEST_F(CPanelsInPageTest, WithoutAnEngineAScanEndsWithNothingFound) {
+  OpenPage();
+  m_page->Close();
+  m_driver.Click(ScanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RescanLink));
+  EXPECT_EQ(m_driver.Text(Description), L"暂未发现需要清理的内容");
+  EXPECT_FALSE(m_driver.IsEnabled(CleanButton));
+}
+
+TEST_F(CPanelsInPageTest, ARefusedCloseAndCleanGivesTheListBack) {
+  LayOutSlowJunk();
+  OpenPage();
+  m_driver.Click(CookieButton);
+  ASSERT_TRUE(m_user.Scan());
+  Item(L"g_web")->SetCheck(FALSE, TRUE);
+  ASSERT_NO_FATAL_FAILURE(CleanWithoutRiskyFindings());
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
+
+  m_driver.Click(CleanRemaining);
+  m_driver.Click(CloseRunning);
+  EXPECT_TRUE(m_driver.IsEnabled(CleanRemaining));
+  EXPECT_TRUE(m_driver.IsShown(RemainingBox));
+  EXPECT_EQ(m_driver.Text(RemainingAmount), L"0.3KB");
+}
+
+TEST_F(CPanelsInPageTest, APluginGroupThatItsDialogEmptiesLosesItsTile) {
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  CMockLauncher launcher;
+  ResultPanel().SetDialogLauncher(&launcher);
+  EXPECT_CALL(launcher, ShowItemDetail(_, Item(L"701_3"), _, false, _))
+      .WillOnce([](HWND, IItem* group, IPopUICallBack* callback, bool, POINT) {
+        EXPECT_EQ(ReadCleanIni(L"plug_helper", L"ignore"), L"1");
+        group->SetCheck(TRUE, TRUE);
+        GetDataEngineHolder().GetEngine()->Clean(&group, 1, FALSE, nullptr);
+        callback->OnPopUICommand(group, PopUICommand::Cleaned, nullptr);
+        return true;
+      });
+  m_driver.Click(m_user.TileBox(L"Optional").Get());
+  m_driver.Click(PluginConfirmId::Confirm);
+  EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_user.TileBox(L"Optional"); }));
+  EXPECT_TRUE(m_driver.IsEnabled(List));
+}
+
+TEST_F(CPanelsInPageTest, TheBannerIsGreenUnlessThereIsJunk) {
+  OpenPage();
+  m_page->Show(0, 0);
+  const auto bannerAfter = [this](LONGLONG size) {
+    kit::Journal::Clear();
+    m_page->GetTopPanel()->SetScannedSize(size);
+    return kit::Journal::Read(L"page-banner");
+  };
+  const auto yellow = bannerAfter(1);
+  EXPECT_THAT(yellow, SizeIs(1));
+  EXPECT_THAT(bannerAfter(100 << 20), IsEmpty());
+  EXPECT_EQ(bannerAfter((100 << 20) + 1), yellow);
+  const auto green = bannerAfter(0);
+  EXPECT_NE(green, yellow);
+  bannerAfter(1);
+  EXPECT_EQ(bannerAfter(-1), green);
+}
+
+}  // namespace
+}  // namespace tidex::test

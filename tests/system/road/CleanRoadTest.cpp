@@ -1,0 +1,321 @@
+// The main clean page through the built library, with the mouse alone.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "kit/Gate.h"
+#include "kit/Journal.h"
+#include "sample/Junk.h"
+#include "sample/Plugins.h"
+#include "sample/Programs.h"
+#include "sample/Traces.h"
+#include "support/CleanPageUser.h"
+#include "support/HostedPageTest.h"
+#include "support/RoadSample.h"
+#include "support/SampleState.h"
+#include "win/Files.h"
+#include "win/Profile.h"
+
+namespace tidex::test {
+namespace {
+
+using namespace testing;
+using enum PageId;
+
+class CCleanRoadTest : public CHostedPageTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Host().Handle(), nullptr);
+    LayOutRoadSample();
+  }
+
+  void ClickTileBox(const std::wstring& name) {
+    m_driver.Click(m_user.TileBox(name).Get());
+    m_driver.Settle();
+  }
+
+  void CleanIgnoringRisks() {
+    ASSERT_TRUE(m_driver.Click(CleanButton));
+    ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+    ASSERT_TRUE(m_driver.Click(RiskId::CleanAll));
+  }
+
+  // Lets every timer and animation that was left behind come due.
+  void Linger() { EXPECT_FALSE(m_driver.WaitUntil([] { return false; }, std::chrono::milliseconds(900))); }
+
+  static bool IsInstalled(const std::wstring& program) { return win::FolderExists(sample::ProgramFolder(program)); }
+
+  CCleanPageUser m_user{m_driver};
+};
+
+TEST_F(CCleanRoadTest, CleansWhatWasChosenAndNothingElse) {
+  OpenPage();
+  EXPECT_EQ(m_driver.Text(Title), L"已选择6类清理项目");
+  m_driver.Click(TraceButton);
+  m_driver.Click(CookieButton);
+  EXPECT_EQ(m_driver.Text(Title), L"已选择4类清理项目");
+  EXPECT_EQ(m_driver.Find(TraceMark)->Check(), vistrel::kUnchecked);
+  EXPECT_EQ(ReadCleanIni(L"componentstate", L"2"), L"0");
+
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_THAT(ReadClicks(), ElementsAre(L"clean_trash=1|clean_trace=0|clean_registry=1|clean_plugin=1|clean_soft=1|clean_cookies=0",
+                                        L"scan", L"scan_complete"));
+  EXPECT_THAT(kit::Journal::Read(L"usage"), ElementsAre(L"1013"));
+  EXPECT_EQ(win::ReadProfileText(TrashCleanLogPath(), L"laststatus", L"lastscantotalsize"), L"2042");
+  EXPECT_EQ(m_driver.Text(Title), L"共发现2.0KB垃圾，已选中2.0KB");
+  EXPECT_EQ(m_driver.Text(Description), L"即将清理：2.0KB垃圾，2条注册表残留，1个插件，1款软件");
+
+  ClickTileBox(L"Libraries");
+  EXPECT_EQ(m_driver.Text(Description), L"即将清理：2.0KB垃圾，1个插件，1款软件");
+
+  // Calling the clean off changes nothing.
+  m_driver.Click(CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+  EXPECT_THAT(m_user.Texts(RiskId::Name), ElementsAre(L"Rogue", L"bin"));
+  m_driver.Click(RiskId::Close);
+  ASSERT_TRUE(m_driver.WaitUntilHidden(RiskId::LeaveOut));
+  EXPECT_THAT(ReadClicks(), Not(Contains(L"clean")));
+
+  m_driver.Click(CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+  m_driver.Click(m_driver.FindAll(RiskId::LeaveOut).back().Get());
+  EXPECT_EQ(m_driver.Text(Title), L"共发现2.0KB垃圾，已选中1.5KB");
+  m_driver.Click(RiskId::CleanAll);
+
+  ASSERT_TRUE(m_driver.WaitUntilShown(RebootId::Later));
+  m_driver.Click(RebootId::Later);
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_THAT(kit::Journal::Read(L"restart"), IsEmpty());
+  EXPECT_EQ(m_driver.Text(FreedSize), L"释放空间 1.2KB");
+  EXPECT_EQ(ReadCleanIni(L"cleanrst", L"lastcleansize"), L"1200");
+  EXPECT_EQ(CountJunkFiles(L"temp") + CountJunkFiles(L"chat_log"), 0);
+  EXPECT_FALSE(IsInstalled(L"rogue"));
+  EXPECT_FALSE(sample::IsPluginInstalled(L"bar"));
+  EXPECT_THAT(kit::Journal::Read(L"ue"),
+              IsSupersetOf({HasSubstr(L"<ScanAllSize=2042><DelAllSize=1500>"),
+                            HasSubstr(L"<ID=601,ScanAllUninstallCount=2,UninstallSelectedCount=1>"),
+                            HasSubstr(L"<ID=bin,Unchecked=1>"), HasSubstr(L"<ID=temp,ScanIDSize=1000,ScanIDFileCount=2,del=1>")}));
+
+  // The rest, once its program is closed.
+  EXPECT_THAT(m_user.Texts(RemainingName), ElementsAre(L"Chat"));
+  EXPECT_EQ(m_driver.Text(RemainingAmount), L"0.3KB");
+  m_driver.Click(CleanRemaining);
+  EXPECT_EQ(m_driver.Text(PromptPrograms), L"Chat");
+  EXPECT_EQ(CountJunkFiles(L"chat_cache"), 1);
+  m_driver.Click(CloseRunning);
+  ASSERT_TRUE(m_driver.WaitUntilShown(Completed));
+  EXPECT_EQ(CountJunkFiles(L"chat_cache"), 0);
+  EXPECT_EQ(ReadCleanIni(L"cleanrst", L"accumcleansize"), L"1500");
+  EXPECT_FALSE(m_driver.IsShown(RebootId::Later));
+
+  // What was unticked, left out or never scanned is still there.
+  EXPECT_EQ(CountJunkFiles(L"bin") + CountJunkFiles(L"extra1") + CountJunkFiles(L"extra2"), 3);
+  EXPECT_EQ(sample::CountTraceEntries(L"recent"), 3);
+  EXPECT_EQ(sample::CountTraceEntries(L"dlls"), 2);
+  EXPECT_EQ(sample::CountTraceEntries(L"tracking"), 4);
+  EXPECT_TRUE(IsInstalled(L"game"));
+  EXPECT_TRUE(sample::IsPluginInstalled(L"helper"));
+
+  // The next scan remembers the choices, and so has nothing to clean.
+  m_driver.Click(ScanAgain);
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_EQ(m_driver.Text(Description), L"还没有选中要清理的内容");
+  EXPECT_FALSE(m_driver.IsEnabled(CleanButton));
+}
+
+TEST_F(CCleanRoadTest, LaterRoundsBehaveAsTheFirst) {
+  OpenPage();
+  std::vector<std::wstring> firstTiles;
+  std::vector<std::wstring> firstClicks;
+  for (int round = 1; round <= 3; ++round) {
+    SCOPED_TRACE(round);
+    LayOutRoadSample();
+    ASSERT_TRUE(m_user.Scan());
+    if (round == 1) firstTiles = m_user.Texts(TileName);
+    EXPECT_EQ(m_user.Texts(TileName), firstTiles);
+
+    ASSERT_NO_FATAL_FAILURE(CleanIgnoringRisks());
+    ASSERT_TRUE(m_driver.Click(RebootId::Now));
+    ASSERT_TRUE(m_user.WaitForCleanResult());
+    EXPECT_THAT(kit::Journal::Read(L"restart"), SizeIs(1));
+    EXPECT_EQ(m_driver.Text(FoundCount), L"共发现 11 项");
+    EXPECT_EQ(m_driver.Text(CleanedCount), L"已清理 8 项");
+    EXPECT_EQ(ReadCleanIni(L"cleanrst", L"lastcleansize"), L"1700");
+
+    m_driver.Click(ScanAgain);
+    ASSERT_TRUE(m_driver.WaitUntilShown(StartPanel));
+    if (round == 1) firstClicks = ReadClicks();
+    EXPECT_EQ(ReadClicks(), firstClicks);
+  }
+  EXPECT_THAT(firstClicks, Contains(L"clean_complete_scan_again").Times(1));
+}
+
+TEST_F(CCleanRoadTest, ACancelledScanEndsOnAUsableScreen) {
+  ResetToEmptyRoadSample();
+  const kit::CGate gate(L"cancelled-scan");
+  sample::AddJunk({.id = L"temp", .scanGate = L"cancelled-scan"});
+  OpenPage();
+  m_driver.Click(ScanButton);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
+  m_driver.Click(CancelButton);
+  gate.Open();
+  ASSERT_TRUE(m_user.WaitForScanResult());
+  EXPECT_EQ(m_driver.Text(Title), L"扫描已取消");
+  EXPECT_THAT(kit::Journal::Read(L"usage"), IsEmpty());
+
+  m_driver.Click(RescanLink);
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_EQ(m_driver.Text(Title), L"电脑很干净，无需清理");
+  EXPECT_FALSE(m_driver.IsEnabled(CleanButton));
+}
+
+TEST_F(CCleanRoadTest, ScanningNeedsAComponent) {
+  ResetToEmptySample(R"(<component id="1" unit="1"><category id="101"/></component>)");
+  OpenPage();
+  m_driver.Click(TrashButton);
+  EXPECT_EQ(m_driver.Text(Title), L"请至少选择一类清理项目");
+  EXPECT_FALSE(m_driver.IsEnabled(ScanButton));
+  m_driver.Click(TrashButton);
+  EXPECT_TRUE(m_driver.IsEnabled(ScanButton));
+}
+
+TEST_F(CCleanRoadTest, ProgramsAndOptionalPluginsAreCheckedOnlyAfterAsking) {
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  for (const int answer : {IDCANCEL, IDOK}) {
+    ClickTileBox(L"Game");
+    EXPECT_EQ(m_driver.WaitForMessageBox(), L"确定要卸载“Game”吗？");
+    m_driver.AnswerMessageBox(answer);
+    m_driver.Settle();
+    EXPECT_THAT(m_driver.Text(Description), EndsWith(answer == IDOK ? L"2款软件" : L"1款软件"));
+  }
+
+  ClickTileBox(L"Optional");
+  ASSERT_TRUE(m_driver.WaitForText(PluginConfirmId::Message, L"这1个插件"));
+  m_driver.Click(PluginConfirmId::Cancel);
+  ASSERT_TRUE(m_driver.WaitUntilHidden(PluginConfirmId::Message));
+  EXPECT_EQ(m_user.TileBox(L"Optional")->Check(), vistrel::kUnchecked);
+  EXPECT_THAT(m_driver.Text(Description), HasSubstr(L"1个插件"));
+}
+
+TEST_F(CCleanRoadTest, HeldFindingsAreLeftAloneUnlessTheUserClosesTheirPrograms) {
+  sample::AddTrace({.id = L"recent", .entries = {L"a"}, .heldBy = L"Editor|Viewer|"});
+  sample::AddPlugin({.id = L"bar", .heldBy = kPluginHeldByInternetExplorer});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  m_driver.Click(CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+  m_driver.Click(RiskId::LeaveAllOut);
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  ASSERT_THAT(m_user.Texts(RemainingName), UnorderedElementsAre(L"Chat", L"Recent", L"Unwanted"));
+  const auto toggle = [this](const wchar_t* name) { m_driver.Click(m_driver.FindByText(RemainingName, name)->Parent().Get()); };
+
+  for (const Isite::Ptr& box : m_driver.FindAll(RemainingBox)) m_driver.Click(box.Get());
+  EXPECT_FALSE(m_driver.IsEnabled(CleanRemaining));
+  toggle(L"Recent");
+  m_driver.Click(CleanRemaining);
+  EXPECT_EQ(m_driver.Text(PromptPrograms), L"Editor、Viewer");
+  m_driver.Click(SkipRunning);
+  EXPECT_THAT(m_user.Texts(RemainingName), UnorderedElementsAre(L"Chat", L"Unwanted"));
+
+  toggle(L"Unwanted");
+  m_driver.Click(CleanRemaining);
+  EXPECT_EQ(m_driver.Text(PromptPrograms), L"IE浏览器");
+  m_driver.Click(CloseRunning);
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_user.Texts(RemainingName).size() == 1; }));
+  m_driver.Click(DismissRemaining);
+  EXPECT_TRUE(m_driver.IsShown(Completed));
+
+  EXPECT_FALSE(sample::IsPluginInstalled(L"bar"));
+  EXPECT_GT(sample::CountTraceEntries(L"recent"), 0);
+  EXPECT_EQ(CountJunkFiles(L"chat_cache"), 1);
+  EXPECT_TRUE(IsInstalled(L"rogue"));
+}
+
+TEST_F(CCleanRoadTest, AFailedRemovalIsNotShownAsCleaned) {
+  ResetToEmptyRoadSample();
+  sample::AddProgram({.id = L"rogue",
+                      .properties = {{SoftProperty::Rogue, L"1"}, {SoftProperty::NeedsReboot, L"1"}, {SoftProperty::RiskFlags, L"1"}},
+                      .removalFailure = 5});
+  sample::AddPlugin({.id = L"bar", .stubborn = true});
+  sample::AddJunk({.id = L"temp", .files = {{L"a", 7}}, .held = true, .failing = true});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  ASSERT_NO_FATAL_FAILURE(CleanIgnoringRisks());
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_FALSE(m_driver.IsShown(RebootId::Now));
+
+  m_driver.Click(CleanRemaining);
+  m_driver.Click(CloseRunning);
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.IsEnabled(CleanRemaining); }));
+  EXPECT_THAT(m_user.Texts(RemainingName), ElementsAre(L"Temp"));
+  EXPECT_EQ(m_driver.Text(CleanedCount), L"已清理 0 项");
+}
+
+TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
+  const auto clean = [this] { return m_user.WaitForScanResult() && (CleanIgnoringRisks(), true); };
+  const std::pair<const char*, std::function<bool()>> points[] = {
+      {"the start panel slides", [] { return true; }},
+      {"a group grows in", [this] { return m_driver.WaitUntilShown(GroupTitle); }},
+      {"tiles arrive", [this] { return m_driver.WaitUntilShown(TileName); }},
+      {"the scan hands over", [this] { return m_driver.WaitUntilShown(CancelButton) && m_driver.Click(CancelButton); }},
+      {"the results are replayed", [this] { return m_driver.WaitForText(Description, L"即将清理"); }},
+      {"the result slides in", [this] { return m_driver.WaitUntilShown(CleanButton); }},
+      {"the risk dialog is open",
+       [this] { return m_user.WaitForScanResult() && m_driver.Click(CleanButton) && m_driver.WaitUntilShown(RiskId::LeaveOut); }},
+      {"the clean begins", clean},
+      {"groups leave", [&] { return clean() && m_driver.WaitUntil([this] { return m_user.Texts(GroupTitle).size() < 6; }); }},
+      {"the clean result slides in", [&] { return clean() && m_driver.WaitUntilShown(ScanAgain); }},
+  };
+  for (const auto& [name, reach] : points) {
+    SCOPED_TRACE(name);
+    LayOutRoadSample();
+    OpenPage();
+    ASSERT_TRUE(m_driver.Click(ScanButton) && reach());
+    const bool asking = m_driver.IsShown(RiskId::LeaveOut);
+    ClosePage();
+    if (asking) {
+      m_driver.Click(RiskId::LeaveAllOut);
+      EXPECT_EQ(CountJunkFiles(L"temp"), 2);
+    }
+    Linger();
+  }
+  OpenPage();
+  EXPECT_TRUE(m_user.Scan());
+}
+
+// With TIDEX_SCREENSHOTS set, this also takes the pictures for the README.
+TEST_F(CCleanRoadTest, WalksTheShippedSample) {
+  ResetToShippedSample();
+  OpenPage();
+  m_driver.Screenshot(L"start");
+  m_driver.Click(ScanButton);
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FindAll(TileName).size() > 12; }));
+  m_driver.Screenshot(L"scanning");
+  ASSERT_TRUE(m_driver.WaitUntilShown(CleanButton));
+  ASSERT_TRUE(m_driver.WaitUntilShown(MoreButton) && m_driver.WaitUntil([this] { return m_driver.IsEnabled(List); }));
+  m_driver.Screenshot(L"scan-result");
+
+  const size_t tiles = m_driver.FindAll(TileName).size();
+  m_driver.Click(MoreButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(PutAway));
+  EXPECT_GT(m_driver.FindAll(TileName).size(), tiles);
+  m_driver.Screenshot(L"drawer");
+
+  m_driver.Click(CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+  m_driver.Screenshot(L"risk");
+  m_driver.Click(RiskId::LeaveAllOut);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return m_driver.FindAll(TileName).size() < tiles - 3; }));
+  m_driver.Screenshot(L"cleaning");
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  m_driver.Screenshot(L"clean-result");
+  m_driver.Click(CleanRemaining);
+  m_driver.Screenshot(L"close-programs");
+  m_driver.Click(CloseRunning);
+  ASSERT_TRUE(m_driver.WaitUntilShown(Completed));
+  m_driver.Screenshot(L"completed");
+}
+
+}  // namespace
+}  // namespace tidex::test
