@@ -6,7 +6,6 @@
 #include "core/usage/CleanStatsRecord.h"
 #include "core/usage/ClickStat.h"
 #include "data/engine/DataEngineHolder.h"
-#include "data/items/ItemAmounts.h"
 #include "data/items/ItemProperties.h"
 #include "page/list/ScanList.h"
 #include "page/list/ScanListGroup.h"
@@ -190,9 +189,9 @@ void CCleanPanel::OnDelayItem(bool begin, DATA_CALLBACK_TYPE kind, IItem* item, 
     DropCategory(item);
   } else if (!parent || parent->GetType() != ItemType::Category) {
     m_tally->AddPlugin(item, outcome);
-  } else if (HasItemAmount(item) || IsSoftItem(item)) {
+  } else {
     m_tally->AddFinding(item, outcome);
-    if (!IsEmptyPluginGroup(item)) DropFinding(item, parent);
+    if (GetItemRow(item)) DropFinding(item, parent);
   }
 }
 

@@ -47,13 +47,12 @@ void CCleanTally::NoteReport(IItem* item, HRESULT outcome) {
 
 // A finding that failed half-way counts with what did go, unless it is a program.
 void CCleanTally::AddFinding(IItem* finding, HRESULT outcome) {
-  if (!finding->GetCheck()) return;
   const Cleaned cleaned = NewlyCleaned(finding);
   const ItemUnit unit = finding->GetUnit();
   if (unit == ItemUnit::Bytes) {
     m_totalSize += cleaned.size;
     m_categoryAmount += cleaned.size;
-  } else if (unit == ItemUnit::SoftwareBytes && outcome == S_OK) {
+  } else if (unit == ItemUnit::SoftwareBytes && finding->GetCheck() && outcome == S_OK) {
     ++m_categoryCount;
     m_categoryAmount += cleaned.size;
   } else if (IsCountedUnit(unit) && !IsPluginItem(finding)) {

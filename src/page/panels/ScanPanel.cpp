@@ -85,7 +85,8 @@ void CScanPanel::Show() {
   m_delivering = true;
   m_tally = {};
   m_result = {};
-  m_top.SetScannedSize(0);
+  // The clean result had the main window leave the banner's colour.
+  m_top.SetScannedSize(0, m_owner.GetCurrentPanelId() == PanelId::CleanResult);
   m_top.SetCleanAllowed(false);
   m_top.SetProgressPos(1);
   ReportComponentSelection();

@@ -140,7 +140,9 @@ void CHostWindow::OnCopyData(const COPYDATASTRUCT& data) const {
     const std::wstring_view name(state.name, wcsnlen(state.name, std::size(state.name)));
     kit::Journal::Write(L"page-state", win::Format(L"%d %d %s", state.kind, state.value, name));
   } else if (data.dwData == kCopyDataBannerStyle && data.cbData == sizeof(COPYDATA_BANNER_STYLE)) {
-    ShowBannerStyle(static_cast<const COPYDATA_BANNER_STYLE*>(data.lpData)->styleValue);
+    const DWORD style = static_cast<const COPYDATA_BANNER_STYLE*>(data.lpData)->styleValue;
+    kit::Journal::Write(L"page-banner", std::to_wstring(style));
+    ShowBannerStyle(style);
   }
 }
 

@@ -1,8 +1,8 @@
 // The stand-in for the suite's main window: a title bar over the clean page, which it gets from the built library as
 // any host would. UI thread.
 //
-// What the page tells it goes to the journal: "page-state" (kind, value and name of each state record) and
-// "page-event" (name, style and picture).
+// What the page tells it goes to the journal: "page-state" (kind, value and name of each state record),
+// "page-banner" (the style's value) and "page-event" (name, style and picture).
 #pragma once
 
 #include <suite/Vistrel.h>
