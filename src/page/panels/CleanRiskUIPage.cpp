@@ -1,6 +1,7 @@
 #include "page/panels/CleanRiskUIPage.h"
 
 #include <algorithm>
+#include <set>
 
 #include "core/text/SizeText.h"
 #include "core/ui/Dpi.h"
@@ -179,7 +180,10 @@ void CCleanRiskUIPage::LeaveOneOut(const CElement& row) {
 }
 
 void CCleanRiskUIPage::LeaveAllOut() {
-  for (const auto& item : m_items) Report(LeaveOutRiskyItem(item.Get()), PopUICommand::LeftOut);
+  // Each report has the totals summed anew, so a group is reported once however many of its entries go.
+  std::set<IItem*> changed;
+  for (const auto& item : m_items) changed.insert(LeaveOutRiskyItem(item.Get()));
+  for (IItem* item : changed) Report(item, PopUICommand::LeftOut);
   Report(nullptr, PopUICommand::LeftOut);
   End(kGoOn);
 }

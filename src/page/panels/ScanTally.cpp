@@ -1,5 +1,7 @@
 #include "page/panels/ScanTally.h"
 
+#include <algorithm>
+
 #include "data/items/ItemAmounts.h"
 #include "data/items/ItemBase.h"
 #include "data/items/ItemProperties.h"
@@ -59,6 +61,12 @@ int CScanTally::CountOther(IItem* finding) {
   ++m_summary.foundCount;
   if (IsPluginItem(finding)) return GetPluginGroupLevel(finding);
   return !program && finding->GetCheck() && finding->IsInstalled() ? kLevelAdvised : kLevelNothing;
+}
+
+int CountScanSteps(int componentCount, bool trashSelected) {
+  // Junk has several categories, the other components one each.
+  constexpr int kExtraTrashSteps = 2;
+  return std::max(componentCount, 1) + (trashSelected ? kExtraTrashSteps : 0);
 }
 
 int GetProgramLevel(IItem* program) {

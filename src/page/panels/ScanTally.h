@@ -35,6 +35,9 @@ class CScanTally {
   LONGLONG m_trashSize = 0;
 };
 
+// The steps into which the progress bar is divided.
+int CountScanSteps(int componentCount, bool trashSelected);
+
 // The level that a program calls for.
 int GetProgramLevel(IItem* program);
 

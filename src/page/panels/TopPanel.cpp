@@ -59,7 +59,6 @@ enum class Id {
 constexpr int kTitleHeight = 27;
 constexpr RECT kDefaultIconRect = {35, 8, 145, 118};
 constexpr float kRingDegreesPerTick = 20;
-constexpr int kExtraTrashSteps = 2;  // junk has several categories, the other components one each
 constexpr UINT kMainWindowTimeoutMs = 1000;
 
 bool IsSameSizeLevel(LONGLONG a, LONGLONG b) {
@@ -199,7 +198,7 @@ void CTopPanel::SetDescText(const std::wstring& text) {
 void CTopPanel::ShowComponentSelection(int componentCount, bool trashSelected) {
   ShowElement(m_title, true);
   SetTitleText(FormatComponentSelection(componentCount));
-  if (m_progress) m_progress->SetStepCount(std::max(componentCount, 1) + (trashSelected ? kExtraTrashSteps : 0));
+  if (m_progress) m_progress->SetStepCount(CountScanSteps(componentCount, trashSelected));
 }
 
 void CTopPanel::ShowScanSummary(const ScanSummary& summary) {

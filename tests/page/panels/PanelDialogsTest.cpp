@@ -62,6 +62,7 @@ class CRiskDialogTest : public CThemedTest {
     m_dialog.SetRiskItems(RiskyItems());
     m_dialog.SetCallback(&m_callback);
     m_driver.Start([this] { m_answer = m_dialog.DoModal(Owner()); });
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_answer != 0 || m_driver.IsShown(RiskId::LeaveOut); }));
   }
 
   INT_PTR Answer() { return m_driver.WaitUntilFinished() ? m_answer : 0; }
@@ -133,6 +134,7 @@ class CQuestionDialogTest : public CThemedTest {
     INT_PTR answer = 0;
     CWindowDriver driver;
     driver.Start([&] { answer = dialog.DoModal(Owner()); });
+    EXPECT_TRUE(driver.WaitUntil([&] { return IsWindowVisible(dialog.Handle()); }));
     driver.Screenshot(screenshot);
     if (button) {
       driver.Click(*button);

@@ -35,7 +35,7 @@ TEST_F(CPanelTextsTest, TheDescriptionListsWhatIsSelected) {
       {{}, L"还没有选中要清理的内容"},
       {{.hasTrash = true, .selectedGroups = 1, .trashSize = 2048}, L"即将清理：2.0KB垃圾"},
       {{.selectedGroups = 5, .traceCount = 1, .cookieCount = 2, .registryCount = 3, .softwareCount = 4, .pluginCount = 5},
-       L"即将清理：1条痕迹，2条Cookie，3条注册表残留，5个插件，4款软件"},
+       L"即将清理：1条痕迹，2条Cookie，3条注册表，5个插件，4款软件"},
   };
   for (const auto& [selection, text] : cases) EXPECT_EQ(FormatCleanSelection(selection), text);
 }

@@ -47,6 +47,12 @@ TEST(ScanTallyTest, MuchJunkRaisesTheLevelWithTheNextFinding) {
   EXPECT_EQ(tally.TrashSize(), kMuchTrashBytes + 1500);
 }
 
+TEST(ScanTallyTest, JunkTakesThreeStepsOfTheProgressBar) {
+  EXPECT_EQ(CountScanSteps(4, true), 6);
+  EXPECT_EQ(CountScanSteps(4, false), 4);
+  EXPECT_EQ(CountScanSteps(0, false), 1);
+}
+
 TEST(CleanStatisticsTest, DescribesTheFindingsAndTheUsersChoices) {
   LayOutRoadSample();
   const CTestEngine engine;

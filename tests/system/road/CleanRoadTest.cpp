@@ -63,7 +63,7 @@ TEST_F(CCleanRoadTest, CleansWhatWasChosenAndNothingElse) {
   EXPECT_THAT(kit::Journal::Read(L"usage"), ElementsAre(L"1013"));
   EXPECT_EQ(win::ReadProfileText(TrashCleanLogPath(), L"laststatus", L"lastscantotalsize"), L"2042");
   EXPECT_EQ(m_driver.Text(Title), L"共发现2.0KB垃圾，已选中2.0KB");
-  EXPECT_EQ(m_driver.Text(Description), L"即将清理：2.0KB垃圾，2条注册表残留，1个插件，1款软件");
+  EXPECT_EQ(m_driver.Text(Description), L"即将清理：2.0KB垃圾，2条注册表，1个插件，1款软件");
 
   ClickTileBox(L"Libraries");
   EXPECT_EQ(m_driver.Text(Description), L"即将清理：2.0KB垃圾，1个插件，1款软件");
