@@ -143,6 +143,8 @@ void LayOutPrograms() {
   for (Program program : programs) {
     program.hasIcon = true;
     program.removalDelayMs = 150;
+    // The user is asked once more before anything but malware is uninstalled.
+    if (!program.properties.contains(Rogue)) program.properties[RiskFlags] = yes;
     AddProgram(program);
   }
 }

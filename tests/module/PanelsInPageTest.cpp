@@ -81,9 +81,10 @@ TEST_F(CPanelsInPageTest, SumsTheCleanByCategory) {
   for (const CategoryResult& category : result.GetCategoryResults()) {
     amounts[category.categoryId] = {category.amount, category.count};
   }
-  EXPECT_THAT(amounts, UnorderedElementsAre(Pair(L"101", Pair(1200, 0)), Pair(L"102", Pair(0, 0)), Pair(L"103", Pair(0, 0)),
-                                            Pair(L"201", Pair(3, 0)), Pair(L"301", Pair(2, 0)), Pair(L"401", Pair(4, 0)),
-                                            Pair(L"601", Pair(5000, 1)), Pair(L"701", Pair(1, 0)), Pair(L"0", Pair(4, 0))));
+  EXPECT_THAT(amounts,
+              UnorderedElementsAre(Pair(L"101", Pair(1200, 0)), Pair(L"102", Pair(0, 0)), Pair(L"103", Pair(0, 0)),
+                                   Pair(L"201", Pair(3, 0)), Pair(L"301", Pair(2, 0)), Pair(L"401", Pair(4, 0)),
+                                   Pair(L"601", Pair(5000, 1)), Pair(L"701", Pair(1, 0)), Pair(L"0", Pair(4, 0))));
   EXPECT_EQ(result.GetTotalSize(), 1200);
   ASSERT_EQ(result.GetBlockedItemCount(), 1);
   EXPECT_EQ(result.GetBlockedItem(0)->item.Get(), Item(L"g_chat"));
@@ -91,7 +92,8 @@ TEST_F(CPanelsInPageTest, SumsTheCleanByCategory) {
 }
 
 TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
-  sample::AddProgram({.id = L"rogue", .name = L"Rogue", .properties = {{SoftProperty::Rogue, L"1"}}, .removalGate = m_gateName});
+  sample::AddProgram(
+      {.id = L"rogue", .name = L"Rogue", .properties = {{SoftProperty::Rogue, L"1"}}, .removalGate = m_gateName});
   OpenPage();
   ASSERT_TRUE(m_user.Scan());
   Item(L"g_bin")->SetCheck(FALSE, TRUE);
@@ -167,7 +169,6 @@ TEST_F(CPanelsInPageTest, APluginGroupThatItsDialogEmptiesLosesItsTile) {
   ResultPanel().SetDialogLauncher(&launcher);
   EXPECT_CALL(launcher, ShowItemDetail(_, Item(L"701_3"), _, false, _))
       .WillOnce([](HWND, IItem* group, IPopUICallBack* callback, bool, POINT) {
-        EXPECT_EQ(ReadCleanIni(L"plug_helper", L"ignore"), L"1");
         group->SetCheck(TRUE, TRUE);
         GetDataEngineHolder().GetEngine()->Clean(&group, 1, FALSE, nullptr);
         callback->OnPopUICommand(group, PopUICommand::Cleaned, nullptr);

@@ -60,7 +60,8 @@ void LayOutRoadSample() {
   AddProgram({.id = L"rogue",
               .name = L"Rogue",
               .size = 5000,
-              .properties = {{SoftProperty::Rogue, L"1"}, {SoftProperty::NeedsReboot, L"1"}, {SoftProperty::RiskFlags, L"1"}}});
+              .properties = {
+                  {SoftProperty::Rogue, L"1"}, {SoftProperty::NeedsReboot, L"1"}, {SoftProperty::RiskFlags, L"1"}}});
   AddProgram({.id = L"game", .name = L"Game"});
   AddPlugin({.id = L"bar"});
   AddPlugin({.id = L"helper", .cleanType = PluginCleanType::Optional});

@@ -47,7 +47,8 @@ class CRiskDialogTest : public CThemedTest {
     sample::AddJunk({.id = L"j10", .files = {{L"a", 10}}});
     for (const wchar_t* id : {L"j500", L"safe", L"unchecked"}) sample::AddJunk({.id = id, .files = {{L"a", 500}}});
     sample::AddJunk({.id = L"cloud", .files = {{L"a", 1}, {.name = L"b", .size = 1, .unsafe = true}}});
-    sample::AddProgram({.id = L"p", .size = 1, .properties = {{SoftProperty::Rogue, L"1"}, {SoftProperty::RiskFlags, L"1"}}});
+    sample::AddProgram(
+        {.id = L"p", .size = 1, .properties = {{SoftProperty::Rogue, L"1"}, {SoftProperty::RiskFlags, L"1"}}});
     m_engine.emplace();
     ASSERT_TRUE((*m_engine)->Scan(FALSE, nullptr));
   }

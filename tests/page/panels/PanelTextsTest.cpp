@@ -34,7 +34,12 @@ TEST_F(CPanelTextsTest, TheDescriptionListsWhatIsSelected) {
   const std::pair<SelectionSummary, const wchar_t*> cases[] = {
       {{}, L"还没有选中要清理的内容"},
       {{.hasTrash = true, .selectedGroups = 1, .trashSize = 2048}, L"即将清理：2.0KB垃圾"},
-      {{.selectedGroups = 5, .traceCount = 1, .cookieCount = 2, .registryCount = 3, .softwareCount = 4, .pluginCount = 5},
+      {{.selectedGroups = 5,
+        .traceCount = 1,
+        .cookieCount = 2,
+        .registryCount = 3,
+        .softwareCount = 4,
+        .pluginCount = 5},
        L"即将清理：1条痕迹，2条Cookie，3条注册表，5个插件，4款软件"},
   };
   for (const auto& [selection, text] : cases) EXPECT_EQ(FormatCleanSelection(selection), text);
@@ -47,10 +52,10 @@ TEST_F(CPanelTextsTest, AnAmountIsWordedByItsUnitAndComponent) {
     LONGLONG amount;
     const wchar_t* text;
   } cases[] = {
-      {L"1", ItemUnit::Bytes, 1536, L"1.5KB"},        {L"2", ItemUnit::Entries, 9999, L"9999条痕迹"},
-      {L"2", ItemUnit::Entries, 12000, L"大量痕迹"},  {L"4", ItemUnit::Entries, 10000, L"大量Cookie"},
-      {L"3", ItemUnit::Entries, 12000, L"12000条"},   {L"3", ItemUnit::Items, 2, L"2项"},
-      {L"7", ItemUnit::Pieces, 2, L"2个"},            {L"7", ItemUnit::None, 2, L""},
+      {L"1", ItemUnit::Bytes, 1536, L"1.5KB"},       {L"2", ItemUnit::Entries, 9999, L"9999条痕迹"},
+      {L"2", ItemUnit::Entries, 12000, L"大量痕迹"}, {L"4", ItemUnit::Entries, 10000, L"大量Cookie"},
+      {L"3", ItemUnit::Entries, 12000, L"12000条"},  {L"3", ItemUnit::Items, 2, L"2项"},
+      {L"7", ItemUnit::Pieces, 2, L"2个"},           {L"7", ItemUnit::None, 2, L""},
   };
   for (const auto& [component, unit, amount, text] : cases) {
     const auto root = MakeItem(component, unit);

@@ -21,9 +21,9 @@ TEST(ScanTallyTest, TheLevelFollowsWhatIsFound) {
     int level;
     int found;
   } cases[] = {
-      {L"g_temp", kLevelAdvised, 1}, {L"g_extras", kLevelNothing, 1},   {L"g_recent", kLevelAdvised, 1},
-      {L"temp", kLevelNothing, 0},   {L"g_web", kLevelNothing, 0},      {L"soft_rogue", kLevelNothing, 1},
-      {L"701_2", kLevelUrgent, 1},   {L"701_3", kLevelAdvised, 1},      {L"701_5", kLevelNothing, 0},
+      {L"g_temp", kLevelAdvised, 1}, {L"g_extras", kLevelNothing, 1}, {L"g_recent", kLevelAdvised, 1},
+      {L"temp", kLevelNothing, 0},   {L"g_web", kLevelNothing, 0},    {L"soft_rogue", kLevelNothing, 1},
+      {L"701_2", kLevelUrgent, 1},   {L"701_3", kLevelAdvised, 1},    {L"701_5", kLevelNothing, 0},
   };
   for (const auto& [id, level, found] : cases) {
     SCOPED_TRACE(PrintToString(id));
@@ -62,7 +62,12 @@ TEST(CleanStatisticsTest, DescribesTheFindingsAndTheUsersChoices) {
   const ItemList categories = {engine.Find(L"101"), engine.Find(L"201"), engine.Find(L"601"), engine.Find(L"701")};
 
   CCleanStatsRecord record;
-  ReportCleanStats(categories, [](IItem*) { return GroupTotals{3, 20, 1}; }, record);
+  ReportCleanStats(
+      categories,
+      [](IItem*) {
+        return GroupTotals{3, 20, 1};
+      },
+      record);
   EXPECT_EQ(record.rootTokens,
             L"<ID=101,TotalCount=3,TotalIDSize=20,TotalIDSelectedSize=1>"
             L"<ID=201,TotalCount=3,TotalIDEntries=20,TotalIDSelectedEntries=1>"
@@ -71,12 +76,14 @@ TEST(CleanStatisticsTest, DescribesTheFindingsAndTheUsersChoices) {
   EXPECT_THAT(record.itemsTokens,
               AllOf(HasSubstr(L"<ID=temp,ScanIDSize=1000,ScanIDFileCount=2>"),
                     HasSubstr(L"<ID=extra1,ScanIDSize=40,ScanIDFileCount=1,del=1>"),
-                    HasSubstr(L"<ID=recent,ScanIDEntries=3,del=1>"), HasSubstr(L"<ID=soft_rogue,ScanIDUninstallSize=5000,del=1>"),
+                    HasSubstr(L"<ID=recent,ScanIDEntries=3,del=1>"),
+                    HasSubstr(L"<ID=soft_rogue,ScanIDUninstallSize=5000,del=1>"),
                     HasSubstr(L"<ID=soft_game,ScanIDUninstallSize=1024>"), Not(HasSubstr(L"plug_"))));
   record.BuildTotalTokens();
-  EXPECT_EQ(record.totalTokens,
-            L"<ScanAllSize=1542><DelAllSize=540><ScanAllFileCount=6><DelAllFileCount=3><ScanAllEntries=3><DelAllEntries=3>"
-            L"<ScanAllUninstallSize=6024><DelAllUninstallSize=5000><ScanAllUninstallCount=3><DelAllUninstallCount=1>");
+  EXPECT_EQ(
+      record.totalTokens,
+      L"<ScanAllSize=1542><DelAllSize=540><ScanAllFileCount=6><DelAllFileCount=3><ScanAllEntries=3><DelAllEntries=3>"
+      L"<ScanAllUninstallSize=6024><DelAllUninstallSize=5000><ScanAllUninstallCount=3><DelAllUninstallCount=1>");
 }
 
 }  // namespace

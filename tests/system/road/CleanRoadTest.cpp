@@ -41,7 +41,9 @@ class CCleanRoadTest : public CHostedPageTest {
   }
 
   // Lets every timer and animation that was left behind come due.
-  void Linger() { EXPECT_FALSE(m_driver.WaitUntil([] { return false; }, std::chrono::milliseconds(900))); }
+  void Linger() {
+    EXPECT_FALSE(m_driver.WaitUntil([] { return false; }, std::chrono::milliseconds(900)));
+  }
 
   static bool IsInstalled(const std::wstring& program) { return win::FolderExists(sample::ProgramFolder(program)); }
 
@@ -58,8 +60,9 @@ TEST_F(CCleanRoadTest, CleansWhatWasChosenAndNothingElse) {
   EXPECT_EQ(ReadCleanIni(L"componentstate", L"2"), L"0");
 
   ASSERT_TRUE(m_user.Scan());
-  EXPECT_THAT(ReadClicks(), ElementsAre(L"clean_trash=1|clean_trace=0|clean_registry=1|clean_plugin=1|clean_soft=1|clean_cookies=0",
-                                        L"scan", L"scan_complete"));
+  EXPECT_THAT(ReadClicks(),
+              ElementsAre(L"clean_trash=1|clean_trace=0|clean_registry=1|clean_plugin=1|clean_soft=1|clean_cookies=0",
+                          L"scan", L"scan_complete"));
   EXPECT_THAT(kit::Journal::Read(L"usage"), ElementsAre(L"1013"));
   EXPECT_EQ(win::ReadProfileText(TrashCleanLogPath(), L"laststatus", L"lastscantotalsize"), L"2042");
   EXPECT_EQ(m_driver.Text(Title), L"共发现2.0KB垃圾，已选中2.0KB");
@@ -94,7 +97,8 @@ TEST_F(CCleanRoadTest, CleansWhatWasChosenAndNothingElse) {
   EXPECT_THAT(kit::Journal::Read(L"ue"),
               IsSupersetOf({HasSubstr(L"<ScanAllSize=2042><DelAllSize=1500>"),
                             HasSubstr(L"<ID=601,ScanAllUninstallCount=2,UninstallSelectedCount=1>"),
-                            HasSubstr(L"<ID=bin,Unchecked=1>"), HasSubstr(L"<ID=temp,ScanIDSize=1000,ScanIDFileCount=2,del=1>")}));
+                            HasSubstr(L"<ID=bin,Unchecked=1>"),
+                            HasSubstr(L"<ID=temp,ScanIDSize=1000,ScanIDFileCount=2,del=1>")}));
 
   // The rest, once its program is closed.
   EXPECT_THAT(m_user.Texts(RemainingName), ElementsAre(L"Chat"));
@@ -208,7 +212,9 @@ TEST_F(CCleanRoadTest, HeldFindingsAreLeftAloneUnlessTheUserClosesTheirPrograms)
   m_driver.Click(RiskId::LeaveAllOut);
   ASSERT_TRUE(m_user.WaitForCleanResult());
   ASSERT_THAT(m_user.Texts(RemainingName), UnorderedElementsAre(L"Chat", L"Recent", L"Unwanted"));
-  const auto toggle = [this](const wchar_t* name) { m_driver.Click(m_driver.FindByText(RemainingName, name)->Parent().Get()); };
+  const auto toggle = [this](const wchar_t* name) {
+    m_driver.Click(m_driver.FindByText(RemainingName, name)->Parent().Get());
+  };
 
   for (const Isite::Ptr& box : m_driver.FindAll(RemainingBox)) m_driver.Click(box.Get());
   EXPECT_FALSE(m_driver.IsEnabled(CleanRemaining));
@@ -234,9 +240,10 @@ TEST_F(CCleanRoadTest, HeldFindingsAreLeftAloneUnlessTheUserClosesTheirPrograms)
 
 TEST_F(CCleanRoadTest, AFailedRemovalIsNotShownAsCleaned) {
   ResetToEmptyRoadSample();
-  sample::AddProgram({.id = L"rogue",
-                      .properties = {{SoftProperty::Rogue, L"1"}, {SoftProperty::NeedsReboot, L"1"}, {SoftProperty::RiskFlags, L"1"}},
-                      .removalFailure = 5});
+  sample::AddProgram(
+      {.id = L"rogue",
+       .properties = {{SoftProperty::Rogue, L"1"}, {SoftProperty::NeedsReboot, L"1"}, {SoftProperty::RiskFlags, L"1"}},
+       .removalFailure = 5});
   sample::AddPlugin({.id = L"bar", .stubborn = true});
   sample::AddJunk({.id = L"temp", .files = {{L"a", 7}}, .held = true, .failing = true});
   OpenPage();
@@ -262,9 +269,12 @@ TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
       {"the results are replayed", [this] { return m_driver.WaitForText(Description, L"即将清理"); }},
       {"the result slides in", [this] { return m_driver.WaitUntilShown(CleanButton); }},
       {"the risk dialog is open",
-       [this] { return m_user.WaitForScanResult() && m_driver.Click(CleanButton) && m_driver.WaitUntilShown(RiskId::LeaveOut); }},
+       [this] {
+         return m_user.WaitForScanResult() && m_driver.Click(CleanButton) && m_driver.WaitUntilShown(RiskId::LeaveOut);
+       }},
       {"the clean begins", clean},
-      {"groups leave", [&] { return clean() && m_driver.WaitUntil([this] { return m_user.Texts(GroupTitle).size() < 6; }); }},
+      {"groups leave",
+       [&] { return clean() && m_driver.WaitUntil([this] { return m_user.Texts(GroupTitle).size() < 6; }); }},
       {"the clean result slides in", [&] { return clean() && m_driver.WaitUntilShown(ScanAgain); }},
   };
   for (const auto& [name, reach] : points) {
