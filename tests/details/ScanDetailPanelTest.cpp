@@ -308,6 +308,37 @@ TEST_F(CScanDetailPanelTest, ClosesInTheMiddleOfASlideOrAClean) {
   EXPECT_THAT(m_owner.calls, Not(Contains(L"t3 104 g")));
 }
 
+TEST_F(CScanDetailPanelTest, DetailRowsAreDroppedOnClosingUnlessACleanStillReadsThem) {
+  const kit::CGate gate(L"scan-detail-rows");
+  const auto item = win::MakeCom<CScriptedItem>(L"g");
+  item->Add(L"slow").cleanGate = &gate;
+  Scan();
+  Open(item.Get());
+  CloseWindow();
+  EXPECT_EQ(item->timesDetailsCleared, 1);
+
+  Open(item.Get());
+  m_driver.Click(Id::RowCleanLink);
+  CloseWindow();
+  EXPECT_EQ(item->timesDetailsCleared, 1);
+  gate.Open();
+  ASSERT_TRUE(WaitUntilEngineIdle());
+}
+
+TEST_F(CScanDetailPanelTest, OnlyALineThatIsCutOffGetsATip) {
+  const std::wstring longText(200, L'x');
+  const auto item = win::MakeCom<CScriptedItem>(L"g");
+  for (const std::wstring& text : {std::wstring(L"short"), longText}) {
+    item->details.push_back(win::MakeCom<CDetailBase>(DetailFields{.text = text}));
+  }
+  Open(item.Get());
+
+  const auto lines = m_driver.FindAll(Id::Line);
+  for (const auto& line : lines) m_driver.Hover(line.Get());
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return lines[1]->TipText() == longText; }));
+  EXPECT_EQ(lines[0]->TipText(), L"");
+}
+
 TEST_F(CScanDetailPanelTest, OneDialogIsOpenAtATime) {
   Open(static_cast<IItem*>(nullptr));
   EXPECT_FALSE(ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), nullptr, &m_owner, false));

@@ -6,6 +6,7 @@
 
 #include "data/items/DetailBase.h"
 #include "data/items/ItemBase.h"
+#include "kit/Gate.h"
 
 namespace tidex::test {
 
@@ -35,11 +36,17 @@ class CScriptedItem final : public CItemBase {
     opened = row->GetText();
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE DoClean(IDataCallback*, const CancelFlag*, BOOL*) override { return cleanResult; }
+  void STDMETHODCALLTYPE ClearDetails() override { ++timesDetailsCleared; }
+  HRESULT STDMETHODCALLTYPE DoClean(IDataCallback*, const CancelFlag*, BOOL*) override {
+    if (cleanGate) cleanGate->Pass();
+    return cleanResult;
+  }
 
   std::wstring programs;
   std::vector<ComPtr<CDetailBase>> details;
   std::wstring opened;
+  int timesDetailsCleared = 0;
+  const kit::CGate* cleanGate = nullptr;
   HRESULT cleanResult = S_OK;
 };
 

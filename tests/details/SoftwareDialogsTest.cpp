@@ -101,6 +101,16 @@ TEST_F(CSoftDetailPanelTest, AProgramThatWasNotRemovedStays) {
   }
 }
 
+TEST_F(CSoftDetailPanelTest, StaysUsableWithoutAnEngine) {
+  OpenProgram({.id = L"p"});
+  const ComPtr<IItem> program = Find(L"soft_p");
+  m_engine.reset();
+  m_driver.Click(Id::UninstallButton);
+
+  EXPECT_TRUE(m_driver.IsEnabled(Id::CloseButton) && m_driver.IsShown(Id::KeepButton));
+  EXPECT_FALSE(program->GetCheck());
+}
+
 TEST_F(CSoftDetailPanelTest, AProgramsNameCannotAddASwitchToTheFeedbackTool) {
   const std::wstring cache = GetCommonAppDataDir() + L"tessavar\\ScanCache";
   ASSERT_TRUE(win::CreateFolders(cache));
