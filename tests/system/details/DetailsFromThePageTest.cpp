@@ -1,0 +1,92 @@
+// The detail dialogs through the built library, opened from the tiles of the real page.
+#include "details/kept/IgnoreSoftIds.h"
+#include "details/scan/ScanDetailIds.h"
+#include "details/software/SoftDetailIds.h"
+#include "sample/Programs.h"
+#include "support/CleanPageUser.h"
+#include "support/HostedPageTest.h"
+#include "support/RoadSample.h"
+#include "win/Files.h"
+
+namespace tidex::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr wchar_t kKeptTile[] = L"已保留的软件";
+
+class CDetailsFromThePageTest : public CHostedPageTest {
+ protected:
+  void SetUp() override {
+    LayOutRoadSample();
+    OpenPage();
+    ASSERT_TRUE(m_user.Scan());
+  }
+
+  void OpenTile(const std::wstring& name, vistrel::ElementId dialogElement) {
+    ASSERT_TRUE(m_driver.Click(m_driver.FindByText(PageId::TileName, name).Get()));
+    ASSERT_TRUE(m_driver.WaitUntilShown(dialogElement));
+  }
+  void CloseWith(vistrel::ElementId button) {
+    ASSERT_TRUE(m_driver.Click(button));
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); }));
+  }
+  static bool IsInstalled(const std::wstring& program) { return win::FolderExists(sample::ProgramFolder(program)); }
+
+  CCleanPageUser m_user{m_driver};
+};
+
+TEST_F(CDetailsFromThePageTest, TheTileAndTheTotalsFollowTheScanDetailDialog) {
+  OpenTile(L"Temp", ScanDetailId::Title);
+  m_driver.Click(ScanDetailId::RowCheck);
+  EXPECT_EQ(m_user.TileBox(L"Temp")->Check(), vistrel::kUnchecked);
+  EXPECT_EQ(m_driver.Text(PageId::Title), L"共发现2.0KB垃圾，已选中1.0KB");
+
+  m_driver.Click(ScanDetailId::RowCleanLink);
+  ASSERT_TRUE(m_driver.WaitUntilShown(ScanDetailId::DoneText));
+  CloseWith(ScanDetailId::CloseButton);
+  m_driver.Screenshot(L"page-after-detail-clean");
+  EXPECT_EQ(CountJunkFiles(L"temp"), 0);
+  EXPECT_EQ(CountJunkFiles(L"chat_log"), 1);
+  EXPECT_EQ(m_driver.Text(PageId::Title), L"共发现1.0KB垃圾，已选中1.0KB");
+}
+
+TEST_F(CDetailsFromThePageTest, AKeptProgramIsTakenBackOrUninstalledFromItsDialog) {
+  for (const wchar_t* program : {L"Rogue", L"Game"}) {
+    OpenTile(program, SoftDetailId::Name);
+    CloseWith(SoftDetailId::KeepButton);
+    EXPECT_THAT(m_user.Texts(PageId::TileName), Not(Contains(program)));
+  }
+
+  OpenTile(kKeptTile, IgnoreSoftId::Title);
+  m_driver.Click(IgnoreSoftId::RowRestore, m_driver.FindByText(IgnoreSoftId::RowName, L"Rogue")->Parent().Get());
+  EXPECT_THAT(m_driver.Text(PageId::Description), HasSubstr(L"1款软件"));
+  m_driver.Click(IgnoreSoftId::RowCheck);
+  CloseWith(IgnoreSoftId::UninstallButton);
+  m_driver.Screenshot(L"page-after-kept-programs");
+
+  EXPECT_EQ(m_user.TileBox(L"Rogue")->Check(), vistrel::kChecked);
+  EXPECT_TRUE(IsInstalled(L"rogue"));
+  EXPECT_FALSE(IsInstalled(L"game"));
+}
+
+TEST_F(CDetailsFromThePageTest, TheOneKeyCleanSparesAKeptProgramThatWasTicked) {
+  OpenTile(L"Game", SoftDetailId::Name);
+  CloseWith(SoftDetailId::KeepButton);
+  OpenTile(kKeptTile, IgnoreSoftId::Title);
+  m_driver.Click(IgnoreSoftId::RowCheck);
+  CloseWith(IgnoreSoftId::CloseButton);
+
+  m_driver.Click(PageId::CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+  m_driver.Click(RiskId::CleanAll);
+  m_driver.Click(RebootId::Later);
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_FALSE(IsInstalled(L"rogue"));
+  EXPECT_TRUE(IsInstalled(L"game"));
+}
+
+}  // namespace
+}  // namespace tidex::test
