@@ -119,6 +119,21 @@ TEST_F(ScanListGroupTest, KeptProgramsStayWithinReachWhenNoOtherIsLeft) {
   EXPECT_EQ(Group(L"601").GetHiddenCount(), 0);
 }
 
+TEST_F(ScanListGroupTest, ALiveScanOnlyCountsKeptProgramsAndAsksAboutNone) {
+  ResetToEmptySample(SoftwareRules());
+  sample::AddProgram({.id = L"rogue", .properties = {{SoftProperty::Rogue, L"1"}}});
+  Scan();
+  EXPECT_CALL(m_owner, ConfirmCheck).Times(0);
+  m_list.AddGroup(Item(L"601"), 0, /*live=*/true, nullptr);
+  m_list.AddItem(L"601", Item(L"soft_rogue"), /*live=*/true);
+  for (int kept = 0; kept < 2; ++kept) m_list.CountHiddenItem(L"601");
+  m_list.FinishGroup(Item(L"601"));
+
+  EXPECT_EQ(Box(L"soft_rogue"), BoxState::Unchecked);
+  EXPECT_TRUE(Item(L"soft_rogue")->GetCheck());
+  EXPECT_EQ(Group(L"601").GetMoreRow()->GetSiteRef().Find(TileId::StatusText).Text(), L"2款");
+}
+
 TEST_F(ScanListGroupTest, APluginGroupHasATileWhileItHasPlugins) {
   ResetToEmptySample(PluginRules());
   sample::AddPlugin({.id = L"bad"});
