@@ -29,7 +29,8 @@ TEST_F(CLinkBarTest, ToolsThatAreNotInstalledLeaveNoGap) {
 }
 
 TEST_F(CLinkBarTest, OptionalLinksMayBeMissingButRequiredOnesMayNot) {
-  m_bar.Bind(LoadPageText(R"(<page><frame><frame id="61202"><frame id="61455"/><frame id="61498"/></frame></frame></page>)"));
+  m_bar.Bind(
+      LoadPageText(R"(<page><frame><frame id="61202"><frame id="61455"/><frame id="61498"/></frame></frame></page>)"));
   m_bar.UpdateBusyLinks(true);
 
   EXPECT_THROW(m_bar.Bind(LoadPageText(R"(<page><frame><frame id="61202"><frame id="61455"/></frame></frame></page>)")),

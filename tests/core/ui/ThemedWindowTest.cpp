@@ -76,7 +76,8 @@ TEST_F(CThemedWindowTest, ADialogTakesItsPagesSizeOverTheMiddleOfItsOwner) {
 }
 
 TEST_F(CThemedWindowTest, ADialogWithoutItsPageOrAnElementCanStillBeClosed) {
-  for (const auto& page : {GetPageXmlPath(L"Missing.xml"), test::WritePageFile(R"(<page><frame w="9" h="9"/></page>)")}) {
+  for (const auto& page :
+       {GetPageXmlPath(L"Missing.xml"), test::WritePageFile(R"(<page><frame w="9" h="9"/></page>)")}) {
     CDialog dialog(page);
     INT_PTR answer = 0;
     CWindowDriver driver;

@@ -89,7 +89,8 @@ TEST_F(CPageTest, ToolLinksStartTheirToolsAndCountTheClickForTheLastSource) {
   for (const auto& [link, click, program] : cases) {
     m_driver.Click(link);
     EXPECT_TRUE(WaitForJournal(L"start-program", program)) << testing::PrintToString(program);
-    EXPECT_THAT(kit::Journal::Read(L"click"), Contains(testing::AllOf(HasSubstr(click), testing::EndsWith(L"&g=tray"))));
+    EXPECT_THAT(kit::Journal::Read(L"click"),
+                Contains(testing::AllOf(HasSubstr(click), testing::EndsWith(L"&g=tray"))));
   }
 }
 
