@@ -141,6 +141,7 @@ TEST_F(CScanDetailPanelTest, CleansTheCheckedEntriesAndNoOther) {
   EXPECT_EQ(FilesLeft(L"t3"), 1u);
   EXPECT_THAT(Texts(kStatusText), ElementsAre(L"清理完成", L"清理完成"));
   EXPECT_EQ(m_driver.FindAll(Id::RowCleanLink).size(), 1u);
+  EXPECT_EQ(Row(L"t1")->LineCount(), 0);
   EXPECT_TRUE(m_driver.IsShown(Id::DoneText));
   EXPECT_FALSE(m_driver.IsShown(Id::CleanButton));
   EXPECT_THAT(m_owner.calls, ElementsAre(L"t2 101", L"g 102", L"t1 101", L"g 102"));

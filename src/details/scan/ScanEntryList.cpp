@@ -193,8 +193,12 @@ void CScanEntryList::MarkRowWaitClose(IItem* entry) const {
 }
 
 void CScanEntryList::MarkRowCleaned(IItem* entry) const {
-  HideAmountsAndControls(RowOf(entry));
-  SetRowStatus(m_page, RowOf(entry), RowStatus::Done);
+  const CElement row = RowOf(entry);
+  if (!row) return;
+  HideAmountsAndControls(row);
+  SetRowStatus(m_page, row, RowStatus::Done);
+  // A click would open the row again and list what is gone.
+  for (const CElement& line : row.Lines()) row.RemoveLine(line);
 }
 
 void CScanEntryList::ResetRows(IItem* entry) const {
