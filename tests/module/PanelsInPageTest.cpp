@@ -180,6 +180,25 @@ TEST_F(CPanelsInPageTest, APluginGroupThatItsDialogEmptiesLosesItsTile) {
   EXPECT_TRUE(m_driver.IsEnabled(List));
 }
 
+TEST_F(CPanelsInPageTest, AProgramThatIsKeptInItsDialogLeavesTheSelection) {
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  CMockLauncher launcher;
+  ResultPanel().SetDialogLauncher(&launcher);
+  EXPECT_CALL(launcher, ShowItemDetail(_, Item(L"soft_rogue"), _, false, _))
+      .WillOnce([this](HWND, IItem* program, IPopUICallBack* callback, bool, POINT) {
+        EXPECT_FALSE(m_driver.IsEnabled(List));
+        callback->OnPopUICommand(program, PopUICommand::ProgramIgnored, nullptr);
+        return true;
+      });
+  m_driver.Click(m_driver.FindByText(TileName, L"Rogue").Get());
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_user.TileBox(L"Rogue"); }));
+  EXPECT_THAT(m_driver.Text(Description), Not(HasSubstr(L"软件")));
+
+  EXPECT_CALL(launcher, ShowIgnoredPrograms(_, CScanList::GetInstance().FindGroupById(L"601"), _));
+  m_driver.Click(m_driver.FindByText(TileName, L"已保留的软件").Get());
+}
+
 TEST_F(CPanelsInPageTest, TheBannerIsGreenUnlessThereIsJunk) {
   OpenPage();
   m_page->Show(0, 0);

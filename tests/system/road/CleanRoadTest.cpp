@@ -22,6 +22,12 @@ namespace {
 using namespace testing;
 using enum PageId;
 
+int g_refusedWindows = 0;
+
+LRESULT CALLBACK RefuseNewWindows(int code, WPARAM, LPARAM) {
+  return code == HCBT_CREATEWND ? ++g_refusedWindows : 0;
+}
+
 class CCleanRoadTest : public CHostedPageTest {
  protected:
   void SetUp() override {
@@ -238,6 +244,25 @@ TEST_F(CCleanRoadTest, HeldFindingsAreLeftAloneUnlessTheUserClosesTheirPrograms)
   EXPECT_TRUE(IsInstalled(L"rogue"));
 }
 
+TEST_F(CCleanRoadTest, NothingIsCleanedWhenTheRiskDialogCannotBeCreated) {
+  ResetToEmptyRoadSample();
+  sample::AddJunk({.id = L"bin", .files = {{L"a", 1}}});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+
+  const HHOOK hook = SetWindowsHookExW(WH_CBT, RefuseNewWindows, nullptr, GetCurrentThreadId());
+  m_driver.Click(CleanButton);
+  UnhookWindowsHookEx(hook);
+  EXPECT_GT(g_refusedWindows, 0);
+  EXPECT_THAT(ReadClicks(), Not(Contains(L"clean")));
+}
+
+TEST_F(CCleanRoadTest, AScanDoesNotWaitForAGroupThatWasNotAdded) {
+  ResetToEmptySample(R"(<component id="1" unit="1"><category id="101"/><category id="101"/></component>)");
+  OpenPage();
+  EXPECT_TRUE(m_user.Scan());
+}
+
 TEST_F(CCleanRoadTest, AFailedRemovalIsNotShownAsCleaned) {
   ResetToEmptyRoadSample();
   sample::AddProgram(
@@ -294,7 +319,7 @@ TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
   EXPECT_TRUE(m_user.Scan());
 }
 
-// With TIDEX_SCREENSHOTS set, this also takes the pictures for the README.
+// With TIDEX_SCREENSHOTS set, this also saves a picture of each screen.
 TEST_F(CCleanRoadTest, WalksTheShippedSample) {
   ResetToShippedSample();
   OpenPage();
