@@ -5,8 +5,8 @@
 
 #include <oaidl.h>
 
-// "CreateInterface", ordinal 1. Either id of <tidex/DataEngine.h> gives a new, independent engine. E_NOTIMPL, with
-// `object` unwritten, for an unknown id.
+// "CreateInterface", ordinal 1. Either id of <tidex/DataEngine.h> gives a new, independent engine, and that of
+// <tidex/AutoCleanSettingWnd.h> the process's settings object. E_NOTIMPL, with `object` unwritten, for an unknown id.
 using TidexCreateInterfaceFn = HRESULT(WINAPI*)(REFIID iid, void** object);
 
 // "CreateVistrelUIPage", ordinal 2, is the export of every page of the suite: see <suite/VistrelUIPage.h>. When the

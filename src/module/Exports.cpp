@@ -5,6 +5,7 @@
 #include "core/usage/UsageData.h"
 #include "data/engine/DataEngine.h"
 #include "module/ZelkTidexUIPage.h"
+#include "recovery/autoclean/AutoCleanSettingHelper.h"
 #include "win/Guard.h"
 
 extern "C" {
@@ -17,6 +18,7 @@ BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) {
 HRESULT WINAPI CreateInterface(REFIID iid, void** object) {
   if (!object) return E_INVALIDARG;
   return win::GuardHResult([&] {
+    if (iid == __uuidof(IAutoCleanSettingWnd)) return tidex::GetAutoCleanSettingHelper()->QueryInterface(iid, object);
     if (iid == __uuidof(IDataEngine2) || iid == __uuidof(IDataEngine)) {
       return win::MakeCom<tidex::CDataEngine>()->QueryInterface(iid, object);
     }

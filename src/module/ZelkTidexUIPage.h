@@ -13,6 +13,7 @@
 #include "module/MainWindowState.h"
 #include "module/VistrelUIPageBase.h"
 #include "page/panels/MainDlgCallback.h"
+#include "recovery/classic/ClassicCleanDlg.h"
 
 namespace tidex {
 
@@ -77,6 +78,8 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   void OnPopupClose();
   void OnPopupCloseAndRefresh();
   void RefreshSelectionState();
+  static void OnAutoCleanSettings(const CElement& link);
+  void OnClassicClean();
   void OnLargeFileTool();
   void OnSysCleanTool(const CElement& link);
   void OnWeChatCleanTool(const CElement& link);
@@ -94,6 +97,7 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   CElement m_popup;
   CElement m_popupButton;
   CLinkBar m_linkBar{*this};
+  CClassicCleanDlg m_classicClean{*this};
   CAtlAdviser m_adviser;
 
   std::unique_ptr<CTopPanel> m_topPanel;

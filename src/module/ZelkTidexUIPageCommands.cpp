@@ -14,6 +14,7 @@
 #include "page/list/ScanList.h"
 #include "page/panels/ScanResultPanel.h"
 #include "page/panels/TopPanel.h"
+#include "recovery/autoclean/AutoCleanSettingHelper.h"
 #include "win/Guard.h"
 #include "win/Strings.h"
 
@@ -143,6 +144,14 @@ HRESULT CZelkTidexUIPage::OnSiteCommand(ElementId id, const CElement& sender) {
     case Id::PopupCloseAndRefresh:
       OnPopupCloseAndRefresh();
       break;
+    case Id::AutoCleanIcon:
+    case Id::AutoCleanText:
+      OnAutoCleanSettings(sender);
+      break;
+    case Id::ClassicCleanIcon:
+    case Id::ClassicCleanText:
+      OnClassicClean();
+      break;
     case Id::LargeFileLink:
       OnLargeFileTool();
       break;
@@ -193,6 +202,17 @@ void CZelkTidexUIPage::RefreshSelectionState() {
   list.RestoreDefaultChecks();
   static_cast<CScanResultPanel*>(GetPanel(PanelId::ScanResult))->UpdateTopPanelTexts();
   m_topPanel->EnableCleanButton(list.HasSelectedEngineItem());
+}
+
+// Static, because the host may destroy the page while the window runs.
+void CZelkTidexUIPage::OnAutoCleanSettings(const CElement& link) {
+  GetClickStat().ReportClick(L"autoclean");
+  GetAutoCleanSettingHelper()->ShowSettingWnd(FindWindowW(kMainWindowClass, nullptr), 0, 0, 0, 0, 0);
+  if (link) link.Host().SetFocusElement({});
+}
+
+void CZelkTidexUIPage::OnClassicClean() {
+  m_classicClean.Show();
 }
 
 void CZelkTidexUIPage::OnLargeFileTool() {

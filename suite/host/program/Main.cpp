@@ -9,6 +9,7 @@
 #include <string>
 
 #include "host/window/HostWindow.h"
+#include "host/window/MonitorWindow.h"
 #include "kit/Journal.h"
 #include "sample/Sample.h"
 #include "win/ScopeExit.h"
@@ -37,6 +38,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, wchar_t* commandLine, int) {
   const win::ScopeExit leaveOle(OleUninitialize);
   if (!sample::Exists()) sample::LayOut();
 
+  const host::CMonitorWindow monitor;
   // Quitting first lets every modal loop of the page unwind before the page goes.
   host::CHostWindow window([] { PostQuitMessage(0); });
   if (!window.Open() || !window.OpenPage()) {

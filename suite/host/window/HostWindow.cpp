@@ -6,8 +6,8 @@
 #include <cwchar>
 #include <utility>
 
+#include "kit/EngineObjects.h"
 #include "kit/Journal.h"
-#include "kit/SuitePaths.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
 #include "win/Module.h"
@@ -19,29 +19,10 @@ enum class Id : WORD { ColouredTitleBar = 900, PlainTitleBar = 901, PageSite = 9
 
 constexpr wchar_t kPlainStyle[] = L"panel_rect";
 
-std::wstring ThemePath(const std::wstring& relativePath) {
-  return kit::SuitePath(L"Config\\newui\\themes\\default\\" + relativePath);
-}
-
-HMODULE LoadSuiteModule(const wchar_t* relativePath) {
-  return LoadLibraryW(kit::SuitePath(relativePath).c_str());
-}
-
-template <class Interface>
-ComPtr<Interface> CreateEngineObject(REFCLSID objectClass) {
-  static const auto getClassObject =
-      win::GetExport<LPFNGETCLASSOBJECT>(LoadSuiteModule(vistrel::kModuleName), "DllGetClassObject");
-  ComPtr<IClassFactory> factory;
-  ComPtr<Interface> object;
-  if (getClassObject) getClassObject(objectClass, IID_PPV_ARGS(factory.GetAddressOf()));
-  if (factory) factory->CreateInstance(nullptr, IID_PPV_ARGS(object.GetAddressOf()));
-  return object;
-}
-
 bool AddCommonResources(Isite_engine& engine) {
-  const auto table = CreateEngineObject<Isite_resource>(vistrel::kClassResource);
+  const auto table = kit::CreateEngineObject<Isite_resource>(vistrel::kClassResource);
   ComPtr<Isite_resourcemanager> manager;
-  return table && SUCCEEDED(table->Load(0, ThemePath(L"Common\\XML\\CommonResource.xml").c_str())) &&
+  return table && SUCCEEDED(table->Load(0, kit::ThemePath(L"Common\\XML\\CommonResource.xml").c_str())) &&
          SUCCEEDED(engine.GetResourceManager(manager.GetAddressOf())) &&
          SUCCEEDED(manager->AddResource(nullptr, table.Get()));
 }
@@ -59,7 +40,8 @@ void ShowInMiddleOfScreen(HWND window) {
 }  // namespace
 
 CreateVistrelUIPageFn LoadPageFactory() {
-  return win::GetExport<CreateVistrelUIPageFn>(LoadSuiteModule(L"Tidex\\ZelkTidex.dll"), kExportCreateVistrelUIPage);
+  return win::GetExport<CreateVistrelUIPageFn>(kit::LoadSuiteModule(L"Tidex\\ZelkTidex.dll"),
+                                               kExportCreateVistrelUIPage);
 }
 
 CHostWindow::~CHostWindow() {
@@ -68,8 +50,8 @@ CHostWindow::~CHostWindow() {
 
 bool CHostWindow::Open() {
   // The suite's main program always has its mini-UI module loaded, and the page looks for it only among those.
-  LoadSuiteModule(L"Smallpane.dll");
-  m_engine = CreateEngineObject<Isite_engine>(vistrel::kClassEngine);
+  kit::LoadSuiteModule(L"Smallpane.dll");
+  m_engine = kit::CreateEngineObject<Isite_engine>(vistrel::kClassEngine);
   if (!m_engine || !AddCommonResources(*m_engine.Get())) return false;
 
   Create({.className = kMainWindowClass,
@@ -82,9 +64,9 @@ bool CHostWindow::Open() {
 }
 
 bool CHostWindow::LoadFrame() {
-  const auto loader = CreateEngineObject<Isite_loader>(vistrel::kClassLoader);
+  const auto loader = kit::CreateEngineObject<Isite_loader>(vistrel::kClassLoader);
   ComPtr<Isite_page> frame;
-  if (loader) loader->LoadPage(ThemePath(L"Host\\XML\\HostWindow.xml").c_str(), Handle(), 0, frame.GetAddressOf());
+  if (loader) loader->LoadPage(kit::ThemePath(L"Host\\XML\\HostWindow.xml").c_str(), Handle(), 0, frame.GetAddressOf());
   if (frame) frame->GetRoot(m_root.ReleaseAndGetAddressOf());
   if (m_root) m_pageSite = m_root->Find(Id::PageSite);
   return m_pageSite.Get() != nullptr;

@@ -1,0 +1,29 @@
+#include "recovery/autoclean/MonitorNotices.h"
+
+#include <suite/Monitor.h>
+
+namespace tidex {
+namespace {
+
+constexpr WPARAM kAutoCleanSettings = 1;
+
+HWND GetMonitorWindow() {
+  static HWND window = nullptr;
+  if (!window) window = FindWindowW(kMonitorWindowClass, nullptr);
+  return window;
+}
+
+}  // namespace
+
+void NotifyMonitorAutoCleanOn() {
+  COPYDATA_AUTOCLEAN_ON record{sizeof(record), L"AutoCleanTrash"};
+  COPYDATASTRUCT data{kCopyDataAutoCleanOn, sizeof(record), &record};
+  if (const HWND monitor = GetMonitorWindow()) SendMessageW(monitor, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+void NotifyMonitorSettingsChanged() {
+  if (const HWND monitor = GetMonitorWindow())
+    PostMessageW(monitor, WM_MONITOR_SETTINGS_CHANGED, kAutoCleanSettings, 0);
+}
+
+}  // namespace tidex

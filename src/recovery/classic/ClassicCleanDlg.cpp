@@ -1,0 +1,55 @@
+#include "recovery/classic/ClassicCleanDlg.h"
+
+#include <suite/Sysbroom.h>
+
+#include <algorithm>
+
+#include "core/ui/ElementFactory.h"
+#include "core/ui/ThemePaths.h"
+#include "recovery/classic/CleanModulePanel.h"
+
+namespace tidex {
+namespace {
+
+using Id = CClassicCleanDlg::Id;
+using Kind = CleanModule::Kind;
+
+struct ClassicTab {
+  Id id;
+  const wchar_t* clickName;
+  CleanModule module;
+};
+
+constexpr ClassicTab kTabs[] = {
+    {Id::SweeperTab,
+     L"ClassicSweeper",
+     {Kind::WindowPage, L"Sweeper\\Sysbroom.dll", kExportCreateSysSweeper, kExportInitSysSweeper}},
+    {Id::SoftTab, L"ClassicCleanSoft", {Kind::HostedPage, L"Sweeper\\Appsweep.dll", kExportCreateVistrelUIPage}},
+    {Id::PluginTab, L"ClassicPlugin", {Kind::HostedPage, L"Wardel\\Navmend.dll", kExportCreateVistrelUIPage}},
+};
+
+}  // namespace
+
+CClassicCleanDlg::CClassicCleanDlg(IMainDlgCallback& page)
+    : CTabbedWindow(GetClassicCleanWndXmlPath(), {.content = Id::Content,
+                                                  .tabContainer = Id::TabContainer,
+                                                  .indicator = Id::Indicator,
+                                                  .pageArea = Id::PageArea,
+                                                  .defaultTab = Id::SweeperTab}),
+      m_mainPage(page) {}
+
+std::optional<CTabbedWindow::TabPage> CClassicCleanDlg::CreateTabPage(ElementId tab) {
+  const auto known = std::ranges::find(kTabs, tab.As<Id>(), &ClassicTab::id);
+  if (known == std::end(kTabs)) return std::nullopt;
+
+  const CElement frame = CreateSiteFrameControl(PageArea());
+  if (!frame) return std::nullopt;
+  Content().Append(frame);
+  frame.SetRect(PageRect());
+
+  auto panel = std::make_unique<CCleanModulePanel>(known->module, m_mainPage.GetHostEventSink());
+  panel->AttachFrame(frame);
+  return TabPage{.callback = std::move(panel), .root = frame, .clickName = known->clickName};
+}
+
+}  // namespace tidex
