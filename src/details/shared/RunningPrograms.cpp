@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/text/TextEditing.h"
+#include "core/ui/VistrelUIBase.h"
 #include "data/items/ItemBase.h"
 #include "win/Strings.h"
 
@@ -41,6 +42,16 @@ std::wstring JoinProcessNames(const std::vector<std::wstring>& names, std::wstri
   }
   if (names.size() >= limit) text += more;
   return text;
+}
+
+std::vector<std::wstring> CollectPluginProgramNames(const CVistrelUIBase& page, IItem* plugin) {
+  std::vector<std::wstring> names;
+  CollectRunningProcessNames(plugin, names, EmptyEntries::Include);
+  for (std::wstring& name : names) {
+    if (name.find(L"IDS_") == std::wstring::npos) continue;
+    if (std::wstring text = page.LoadStringByName(name); !text.empty()) name = std::move(text);
+  }
+  return names;
 }
 
 }  // namespace tidex

@@ -9,6 +9,8 @@
 
 namespace tidex {
 
+class CVistrelUIBase;
+
 // Whether an entry in which the scan found nothing is looked at. A plug-in has no meaningful count.
 enum class EmptyEntries { Skip, Include };
 
@@ -22,5 +24,9 @@ void CollectRunningProcessNames(IItem* item, std::vector<std::wstring>& names, E
 // At most `limit` names. `more` follows as soon as the limit is reached, even when no name was left out.
 std::wstring JoinProcessNames(const std::vector<std::wstring>& names, std::wstring_view separator, size_t limit,
                               std::wstring_view more);
+
+// The names of the programs that hold a plug-in, as its dialogs show them: the plug-in engine names some by a text of
+// the page's resource table, whose name contains "IDS_".
+std::vector<std::wstring> CollectPluginProgramNames(const CVistrelUIBase& page, IItem* plugin);
 
 }  // namespace tidex

@@ -43,14 +43,14 @@ class CScanEntry final : public IPluginScanEntry {
   CScanEntry(std::wstring id, kit::CManifest manifest, CEntryPool& pool)
       : m_id(std::move(id)), m_manifest(std::move(manifest)), m_pool(pool) {}
 
-  void STDMETHODCALLTYPE Stop() override { m_stop.Set(); }
+  void __thiscall Stop() override { m_stop.Set(); }
 
-  BOOL STDMETHODCALLTYPE GetPlugin(int number, IPluginEntry** entry) override {
+  BOOL __thiscall GetPlugin(int number, IPluginEntry** entry) override {
     *entry = number == kPluginNumber ? m_pool.Make(m_id, m_manifest) : nullptr;
     return *entry != nullptr;
   }
 
-  BOOL STDMETHODCALLTYPE Enumerate(PluginRecordCallback callback, void* context) override {
+  BOOL __thiscall Enumerate(PluginRecordCallback callback, void* context) override {
     if (const std::wstring gate = m_manifest.Text(L"ScanGate"); !gate.empty()) kit::CGate(gate).Pass(m_stop.get());
     return !m_stop.Wait(0) && callback(context, L"Location", m_id.c_str()) &&
            callback(context, L"AddEntryItem", std::to_wstring(kPluginNumber).c_str());
@@ -67,14 +67,14 @@ class CScanEntry final : public IPluginScanEntry {
 
 class CCallerInfo final : public ICallerInfo {
  public:
-  void STDMETHODCALLTYPE SetCaller(const wchar_t* caller) override { kit::Journal::Write(L"plugin-caller", caller); }
+  void __thiscall SetCaller(const wchar_t* caller) override { kit::Journal::Write(L"plugin-caller", caller); }
 };
 
 class CPluginControl final : public IPluginControl {
  public:
-  void STDMETHODCALLTYPE Release() override { delete this; }
+  void __thiscall Release() override { delete this; }
 
-  BOOL STDMETHODCALLTYPE GetInterface(const wchar_t* name, void** object) override {
+  BOOL __thiscall GetInterface(const wchar_t* name, void** object) override {
     const std::wstring_view wanted = name;
     *object = nullptr;
     if (wanted == L"ICallerInfo") *object = static_cast<ICallerInfo*>(&m_callerInfo);
@@ -84,16 +84,16 @@ class CPluginControl final : public IPluginControl {
     return *object != nullptr;
   }
 
-  BOOL STDMETHODCALLTYPE Init() override { return !LoadControlState().Number(L"Refuse"); }
-  void STDMETHODCALLTYPE SetValue(int) override {}
-  int STDMETHODCALLTYPE GetEntryCount() override { return static_cast<int>(m_scanEntries.size()); }
+  BOOL __thiscall Init() override { return !LoadControlState().Number(L"Refuse"); }
+  void __thiscall SetValue(int) override {}
+  int __thiscall GetEntryCount() override { return static_cast<int>(m_scanEntries.size()); }
 
-  BOOL STDMETHODCALLTYPE GetEntry(int index, IPluginScanEntry** entry) override {
+  BOOL __thiscall GetEntry(int index, IPluginScanEntry** entry) override {
     *entry = index >= 0 && index < GetEntryCount() ? m_scanEntries[index].get() : nullptr;
     return *entry != nullptr;
   }
 
-  void STDMETHODCALLTYPE Reset() override {
+  void __thiscall Reset() override {
     m_scanEntries.clear();
     for (const WIN32_FIND_DATAW& found : win::FindFiles(win::JoinPath(kit::PluginsFolder(), L"*"))) {
       const std::wstring folder = kit::PluginFolder(found.cFileName);
@@ -104,18 +104,18 @@ class CPluginControl final : public IPluginControl {
     }
   }
 
-  DWORD STDMETHODCALLTYPE GetProcessFlags(IPluginEntry* const* entries, int count) override {
+  DWORD __thiscall GetProcessFlags(IPluginEntry* const* entries, int count) override {
     DWORD flags = 0;
     for (IPluginEntry* entry : std::span(entries, count)) flags |= static_cast<CPluginEntry*>(entry)->GetProcessFlags();
     return flags;
   }
 
-  BOOL STDMETHODCALLTYPE CloseProcesses(DWORD flags) override {
+  BOOL __thiscall CloseProcesses(DWORD flags) override {
     kit::Journal::Write(L"plugin", win::Format(L"close %u", flags));
     return SetClosed(flags, true);
   }
 
-  BOOL STDMETHODCALLTYPE RestartProcesses(DWORD flags) override {
+  BOOL __thiscall RestartProcesses(DWORD flags) override {
     kit::Journal::Write(L"plugin", win::Format(L"restart %u", flags));
     return SetClosed(flags, false);
   }

@@ -20,13 +20,13 @@ class CPluginEntry final : public IPluginEntry {
   DWORD GetProcessFlags() const;
 
   // IPluginEntry
-  void STDMETHODCALLTYPE Release() override;
-  BOOL STDMETHODCALLTYPE Query(const wchar_t* name, wchar_t* text, int capacity) override;
-  BOOL STDMETHODCALLTYPE Remove(const wchar_t* options) override;
-  BOOL STDMETHODCALLTYPE Trust() override { return SetTrusted(true); }
-  BOOL STDMETHODCALLTYPE IsTrusted() override { return m_trusted; }
-  BOOL STDMETHODCALLTYPE Untrust() override { return SetTrusted(false); }
-  BOOL STDMETHODCALLTYPE GetList(const char* name, wchar_t* texts, int* length, int* count) override;
+  void __thiscall Release() override;
+  BOOL __thiscall Query(const wchar_t* name, wchar_t* text, int capacity) override;
+  BOOL __thiscall Remove(const wchar_t* options) override;
+  BOOL __thiscall Trust() override { return SetTrusted(true); }
+  BOOL __thiscall IsTrusted() override { return m_trusted; }
+  BOOL __thiscall Untrust() override { return SetTrusted(false); }
+  BOOL __thiscall GetList(const char* name, wchar_t* texts, int* length, int* count) override;
 
  private:
   bool SetTrusted(bool trusted);

@@ -12,13 +12,13 @@ class CHistoryRecord final : public IPluginHistoryRecord {
     m_record.manifest.SetNumber(L"Id", m_record.id);
   }
 
-  void STDMETHODCALLTYPE Release() override { delete this; }
-  BOOL STDMETHODCALLTYPE GetValue(const wchar_t* name, wchar_t* text, int capacity) override {
+  void __thiscall Release() override { delete this; }
+  BOOL __thiscall GetValue(const wchar_t* name, wchar_t* text, int capacity) override {
     kit::CopyToBuffer(m_record.manifest.Text(name), text, capacity);
     return m_record.manifest.Has(name);
   }
-  BOOL STDMETHODCALLTYPE GetTime(SYSTEMTIME* time) override { return FileTimeToSystemTime(&m_record.removedAt, time); }
-  BOOL STDMETHODCALLTYPE IsListed() override { return !m_record.manifest.Number(L"Unlisted"); }
+  BOOL __thiscall GetTime(SYSTEMTIME* time) override { return FileTimeToSystemTime(&m_record.removedAt, time); }
+  BOOL __thiscall IsListed() override { return !m_record.manifest.Number(L"Unlisted"); }
 
  private:
   kit::CPluginArchive::Record m_record;

@@ -12,13 +12,13 @@ namespace adshield {
 class CPluginHistory final : public IAntiPluginHistory4 {
  public:
   // IAntiPluginHistory4
-  void STDMETHODCALLTYPE Release() override { delete this; }
+  void __thiscall Release() override { delete this; }
   // Reads the history anew; the indices of GetRecord hold until the next call.
-  int STDMETHODCALLTYPE GetRecordCount() override;
-  HRESULT STDMETHODCALLTYPE GetRecord(int index, IPluginHistoryRecord** record) override;
-  BOOL STDMETHODCALLTYPE Delete(int64_t id) override { return m_archive.Delete(id); }
-  BOOL STDMETHODCALLTYPE Restore(int64_t id, int) override { return m_archive.Restore(id); }
-  void STDMETHODCALLTYPE SetCaller(const wchar_t* caller) override;
+  int __thiscall GetRecordCount() override;
+  HRESULT __thiscall GetRecord(int index, IPluginHistoryRecord** record) override;
+  BOOL __thiscall Delete(int64_t id) override { return m_archive.Delete(id); }
+  BOOL __thiscall Restore(int64_t id, int) override { return m_archive.Restore(id); }
+  void __thiscall SetCaller(const wchar_t* caller) override;
 
  private:
   const kit::CPluginArchive m_archive = kit::CPluginArchive::History();
