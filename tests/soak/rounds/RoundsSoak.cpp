@@ -1,0 +1,173 @@
+// Round after round of scan, details and clean on one page in one process. What the process holds must not grow: at
+// the last round its handles, threads, window-system objects and heap stay within 2% of the twentieth round.
+#include <windows.h>
+#include <gtest/gtest.h>
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <vector>
+
+#include "details/scan/ScanDetailIds.h"
+#include "soak/Trial.h"
+#include "support/CleanPageUser.h"
+#include "support/HostedPageTest.h"
+#include "support/RoadSample.h"
+#include "win/Handles.h"
+
+namespace tidex::test {
+namespace {
+
+using enum PageId;
+
+struct Holdings {
+  DWORD handles = 0;
+  DWORD threads = 0;
+  DWORD gdiObjects = 0;
+  DWORD userObjects = 0;
+  DWORD windows = 0;
+  uint64_t heapBytes = 0;
+
+  std::string Text() const {
+    char text[200];
+    std::snprintf(text, sizeof(text),
+                  "%lu handles, %lu threads, %lu GDI and %lu USER objects, %lu windows, %" PRIu64 " heap bytes",
+                  handles, threads, gdiObjects, userObjects, windows, heapBytes);
+    return text;
+  }
+};
+
+DWORD CountThreads() {
+  const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{.dwSize = sizeof(entry)};
+  DWORD count = 0;
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
+    count += entry.th32OwnerProcessID == GetCurrentProcessId();
+  return count;
+}
+
+// Wine answers 0 for the process's handle count, so the count probes the handle table itself.
+DWORD CountHandles() {
+  DWORD count = 0;
+  DWORD flags = 0;
+  for (uintptr_t value = 4; value < 0x40000; value += 4)
+    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != FALSE;
+  return count;
+}
+
+// Wine counts no USER objects either; windows are most of them.
+BOOL CALLBACK CountChild(HWND, LPARAM counter) {
+  ++*reinterpret_cast<DWORD*>(counter);
+  return TRUE;
+}
+
+BOOL CALLBACK CountWithChildren(HWND window, LPARAM counter) {
+  ++*reinterpret_cast<DWORD*>(counter);
+  EnumChildWindows(window, CountChild, counter);
+  return TRUE;
+}
+
+DWORD CountWindows() {
+  DWORD count = 0;
+  const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{.dwSize = sizeof(entry)};
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId())
+      EnumThreadWindows(entry.th32ThreadID, CountWithChildren, reinterpret_cast<LPARAM>(&count));
+  }
+  return count;
+}
+
+uint64_t CountHeapBytes() {
+  std::vector<HANDLE> heaps(256);
+  heaps.resize(std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size()));
+  uint64_t bytes = 0;
+  for (const HANDLE heap : heaps) {
+    if (!HeapLock(heap)) continue;
+    PROCESS_HEAP_ENTRY entry{};
+    while (HeapWalk(heap, &entry))
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    HeapUnlock(heap);
+  }
+  return bytes;
+}
+
+Holdings Measure() {
+  Holdings holdings;
+  GetProcessHandleCount(GetCurrentProcess(), &holdings.handles);
+  if (holdings.handles == 0) holdings.handles = CountHandles();
+  holdings.windows = CountWindows();
+  holdings.threads = CountThreads();
+  holdings.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  holdings.userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  holdings.heapBytes = CountHeapBytes();
+  return holdings;
+}
+
+bool Within2Percent(uint64_t early, uint64_t late) {
+  return late * 100 <= early * 102;
+}
+
+class CRounds : public CHostedPageTest {
+ protected:
+  void PlayOneRound() {
+    LayOutRoadSample();
+    ASSERT_TRUE(m_user.Scan());
+
+    ASSERT_TRUE(m_driver.Click(m_driver.FindByText(TileName, L"Temp").Get()));
+    ASSERT_TRUE(m_driver.WaitUntilShown(ScanDetailId::Title));
+    ASSERT_TRUE(m_driver.Click(ScanDetailId::CloseButton));
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); }));
+
+    ASSERT_TRUE(m_driver.Click(CleanButton));
+    ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
+    ASSERT_TRUE(m_driver.Click(RiskId::CleanAll));
+    ASSERT_TRUE(m_driver.WaitUntilShown(RebootId::Later));
+    ASSERT_TRUE(m_driver.Click(RebootId::Later));
+    ASSERT_TRUE(m_user.WaitForCleanResult());
+    ASSERT_EQ(CountJunkFiles(L"temp"), 0);
+
+    ASSERT_TRUE(m_driver.Click(ScanAgain));
+    ASSERT_TRUE(m_driver.WaitUntilShown(StartPanel));
+  }
+
+  // Lets the timers, animations and workers that a round started come to their end before counting.
+  Holdings MeasureAtRest() {
+    EXPECT_FALSE(m_driver.WaitUntil([] { return false; }, std::chrono::milliseconds(1500)));
+    return Measure();
+  }
+
+  CCleanPageUser m_user{m_driver};
+};
+
+TEST_F(CRounds, WhatTheProcessHoldsDoesNotGrow) {
+  // The page reads the rules when it opens.
+  LayOutRoadSample();
+  OpenPage();
+  CTrial trial("rounds", {.shortPass = 3, .fullPass = 200});
+  const int early = std::min(20, trial.PlannedSteps() - 1);
+  Holdings atEarly;
+  Holdings atLast;
+  while (trial.NextStep()) {
+    trial.Note("round");
+    ASSERT_NO_FATAL_FAILURE(PlayOneRound());
+    if (trial.Step() == early) atEarly = MeasureAtRest();
+    if (trial.Step() == trial.PlannedSteps()) atLast = MeasureAtRest();
+  }
+  ASSERT_EQ(trial.Step(), trial.PlannedSteps()) << "the rounds did not all fit in the time";
+  trial.Report("round " + std::to_string(early) + ": " + atEarly.Text());
+  trial.Report("round " + std::to_string(trial.Step()) + ": " + atLast.Text());
+
+  // A short pass has too few rounds for a share to mean anything; it only shows that the rounds can be played.
+  if (trial.PlannedSteps() < 40) return;
+  EXPECT_TRUE(Within2Percent(atEarly.handles, atLast.handles));
+  EXPECT_TRUE(Within2Percent(atEarly.threads, atLast.threads));
+  EXPECT_TRUE(Within2Percent(atEarly.gdiObjects, atLast.gdiObjects));
+  EXPECT_TRUE(Within2Percent(atEarly.userObjects, atLast.userObjects));
+  EXPECT_TRUE(Within2Percent(atEarly.windows, atLast.windows));
+  EXPECT_TRUE(Within2Percent(atEarly.heapBytes, atLast.heapBytes));
+}
+
+}  // namespace
+}  // namespace tidex::test
