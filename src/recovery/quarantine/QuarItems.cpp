@@ -87,11 +87,15 @@ std::wstring CUnionQuarantItem::ReadText(HRESULT (STDMETHODCALLTYPE IQuarantEntr
   return win::TakeBstr(text);
 }
 
-int CUnionQuarantItem::GetState() const {
+LONG CUnionQuarantItem::ReadNumber(HRESULT (STDMETHODCALLTYPE IQuarantEntryInfo::*read)(LONG*)) const {
   const ComPtr<IQuarantEntryInfo> info = GetInfo();
-  LONG state = 0;
-  if (info) info->GetState(&state);
-  return state;
+  LONG number = 0;
+  if (info) (info.Get()->*read)(&number);
+  return number;
+}
+
+int CUnionQuarantItem::GetState() const {
+  return ReadNumber(&IQuarantEntryInfo::GetState);
 }
 
 std::wstring CUnionQuarantItem::GetTypeName() const {
@@ -103,10 +107,7 @@ int64_t CUnionQuarantItem::GetTime() const {
 }
 
 BOOL CUnionQuarantItem::IsListed() const {
-  const ComPtr<IQuarantEntryInfo> info = GetInfo();
-  LONG listed = 0;
-  if (info) info->IsListed(&listed);
-  return listed;
+  return ReadNumber(&IQuarantEntryInfo::IsListed);
 }
 
 std::wstring CUnionQuarantItem::GetTimeText() const {

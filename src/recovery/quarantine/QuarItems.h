@@ -58,7 +58,9 @@ class CUnionQuarantItem final : public IQuarItemObj {
   CUnionQuarantItem(QuarantClient& client, IQuarantEntry* entry, int64_t time);
 
   ComPtr<IQuarantEntryInfo> GetInfo() const;
+  // Empty or 0 when the information cannot be read.
   std::wstring ReadText(HRESULT (STDMETHODCALLTYPE IQuarantEntryInfo::*read)(BSTR*)) const;
+  LONG ReadNumber(HRESULT (STDMETHODCALLTYPE IQuarantEntryInfo::*read)(LONG*)) const;
   // The files that offer IQuarantFile, in order; null where one does not.
   std::vector<ComPtr<IQuarantFile>> GetFiles() const;
 
