@@ -1,7 +1,7 @@
 // The stand-in Trawlkit\Vaultkeep.dll: each plug-in in the sample's quarantine (kit/PluginStore.h) is one entry, with
 // the plug-in's files. Faults are attributes of the plug-in: "RestoreAnswer" (an HRESULT, as a decimal number) is the
 // outcome of its restore step, and "Undeletable" makes its delete fail. The properties "6661" and "6662" are its
-// attributes of those names. Any thread.
+// attributes of those names. It does not open while kit::QuarantineControlManifestPath says "Refuse". Any thread.
 // Journal topics: "quarantine" ("init FOLDER PRODUCT CATEGORY", "restore ID", "delete ID", "value KEY NUMBER FOLDER")
 // and "quarantine-factory" ("register FILE", "unregister FILE").
 #include <suite/Vaultkeep.h>
@@ -164,6 +164,8 @@ class CManager final : public win::CComObject<IQuarantManager> {
     kit::Journal::Write(L"quarantine", win::Format(L"init %s %s %s", win::FromBstr(folder), win::FromBstr(product),
                                                    win::FromBstr(category)));
     if (!win::FolderExists(win::FromBstr(folder)) || win::FromBstr(category).empty()) return E_INVALIDARG;
+    const auto control = kit::CManifest::Load(kit::QuarantineControlManifestPath());
+    if (control && control->Number(L"Refuse")) return E_ACCESSDENIED;
     m_isOpen = true;
     return S_OK;
   }

@@ -7,6 +7,7 @@
 
 #include "kit/Journal.h"
 #include "kit/PluginStore.h"
+#include "kit/SuitePaths.h"
 #include "recovery/quarantine/SectionLoader.h"
 #include "sample/Plugins.h"
 #include "support/SampleState.h"
@@ -213,6 +214,29 @@ TEST_F(SectionLoader, EmptyOrMissingStoresStillBeginAndEnd) {
   EXPECT_EQ(Titles(), L"h ");
   EXPECT_THAT(kit::Journal::Read(L"quarantine"), IsEmpty());
   EXPECT_EQ(Item(L"h")->GetAgeDays(), 1);
+
+  // A quarantine that does not open is tried again at the next listing.
+  Remove({L"q"}, Now());
+  sample::MakeQuarantineRefuse(true);
+  List();
+  EXPECT_EQ(Titles(), L"h ");
+  EXPECT_THAT(kit::Journal::Read(L"quarantine-factory"), IsEmpty());
+  sample::MakeQuarantineRefuse(false);
+  List();
+  EXPECT_EQ(Titles(), L"h q ");
+  EXPECT_THAT(recorder.TakeCalls(),
+              ElementsAre(L"scan-begin", L"scan-end", L"scan-begin", L"scan-end", L"scan-begin", L"scan-end"));
+}
+
+TEST_F(SectionLoader, PutsTheFilesIntoAnotherFolder) {
+  Remove({.id = L"p", .files = {L"a.dll", L"b.dll"}}, Now());
+  List();
+  const std::wstring folder = win::JoinPath(kit::SampleFolder(), L"Elsewhere");
+  ASSERT_TRUE(Item(L"p")->SetRestoreFolder(folder + L"\\"));
+  ASSERT_EQ(Restore({Item(L"p")}), S_OK);
+  EXPECT_TRUE(win::FileExists(win::JoinPath(folder, L"a.dll")));
+  EXPECT_TRUE(win::FileExists(win::JoinPath(folder, L"b.dll")));
+  EXPECT_FALSE(win::FileExists(win::JoinPath(kit::PluginFolder(L"p"), L"a.dll")));
 }
 
 TEST_F(SectionLoader, ACleanedPluginComesBackAndIsFoundAgain) {
