@@ -44,9 +44,14 @@ class CSectionLoader::CState final : public IThreadCallback {
     if (m_isRunning) return false;
     if (m_folder.empty()) m_folder = ComputeQuarantineFolder();
     if (m_folder.empty()) return false;
+    IPluginRestoreScanCallBack* const earlier = m_scanCallback.exchange(callback);
+    if (!Request(kListing, worker)) {
+      m_scanCallback = earlier;
+      return false;
+    }
+    // The worker takes the job only once the lock is left.
     ClearAll();
-    m_scanCallback = callback;
-    return Request(kListing, worker);
+    return true;
   }
 
   HRESULT SetItemsAndRestore(IQuarItemObj* const* items, int count, CXThread& worker) {
@@ -59,8 +64,10 @@ class CSectionLoader::CState final : public IThreadCallback {
       if (FindListed(item) != m_items.end()) list.push_back(item);
     }
     if (list.empty()) return E_ABORT;
-    m_restoreList = std::move(list);
-    return Request(kRestore, worker) ? S_OK : kRestoreLoaderBusy;
+    std::swap(m_restoreList, list);
+    if (Request(kRestore, worker)) return S_OK;
+    std::swap(m_restoreList, list);
+    return kRestoreLoaderBusy;
   }
 
   BOOL DeleteItem(IQuarItemObj* item) {
@@ -112,8 +119,9 @@ class CSectionLoader::CState final : public IThreadCallback {
     const std::shared_ptr<CState> keepAlive = m_self.lock();
     bool started = worker.Init(this) && worker.Start(this, this, keepAlive);
     // The worker may still be on its way out from the last job, after its last call.
-    if (!started && worker.IsBusy() && worker.WaitUntilIdle(kWorkerTailMs))
+    if (!started && worker.IsBusy() && worker.WaitUntilIdle(kWorkerTailMs)) {
       started = worker.Start(this, this, keepAlive);
+    }
     m_isWorkerOn = started;
     if (!started) {
       m_job = kNoJob;
