@@ -51,6 +51,10 @@ std::wstring PluginControlManifestPath() {
   return win::JoinPath(PluginsFolder(), L"control.txt");
 }
 
+std::wstring QuarantineControlManifestPath() {
+  return win::JoinPath(SampleFolder(), L"Quarantine\\control.txt");
+}
+
 std::vector<SampleFile> ListPluginFiles(const std::wstring& folder) {
   std::vector<SampleFile> files = ListSampleFiles(folder);
   std::erase_if(files, [](const SampleFile& file) { return win::FileNameOf(file.path) == kPluginManifest; });

@@ -21,6 +21,8 @@ std::wstring PluginsFolder();
 std::wstring PluginFolder(const std::wstring& id);
 // "ClosedProcesses" (flags) and "Refuse", which keeps the control from starting.
 std::wstring PluginControlManifestPath();
+// "Refuse", which keeps the quarantine from opening.
+std::wstring QuarantineControlManifestPath();
 
 // Without the manifest.
 std::vector<SampleFile> ListPluginFiles(const std::wstring& folder);

@@ -55,6 +55,13 @@ void MakePluginControlRefuse() {
   Require(win::CreateFolders(kit::PluginsFolder()) && manifest.Save(kit::PluginControlManifestPath()));
 }
 
+void MakeQuarantineRefuse(bool refuse) {
+  kit::CManifest manifest;
+  manifest.SetNumber(L"Refuse", refuse);
+  Require(win::CreateFolders(win::ParentPath(kit::QuarantineControlManifestPath())) &&
+          manifest.Save(kit::QuarantineControlManifestPath()));
+}
+
 void LayOutPlugins() {
   using enum PluginCleanType;
   const Plugin plugins[] = {

@@ -27,6 +27,7 @@ struct Plugin {
 void AddPlugin(const Plugin& plugin);
 bool IsPluginInstalled(const std::wstring& id);
 void MakePluginControlRefuse();
+void MakeQuarantineRefuse(bool refuse);
 
 // Plug-ins of every group, held and trusted ones among them.
 void LayOutPlugins();

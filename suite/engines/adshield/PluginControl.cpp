@@ -8,6 +8,7 @@
 #include "kit/Gate.h"
 #include "kit/Journal.h"
 #include "kit/PluginStore.h"
+#include "kit/QuarantFactory.h"
 #include "win/Files.h"
 #include "win/Format.h"
 #include "win/Sync.h"
@@ -142,4 +143,8 @@ extern "C" IPluginControl* __stdcall Plugward_CreatePluginControl() {
 
 extern "C" IPluginControl* __stdcall Plugward_CreatePluginControl2() {
   return new adshield::CPluginControl;
+}
+
+extern "C" HRESULT __stdcall CreateQuarantObjectFactory(REFIID iid, void** object) {
+  return kit::CreateQuarantFactory(iid, object);
 }
