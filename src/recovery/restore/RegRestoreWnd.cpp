@@ -63,7 +63,6 @@ bool CRegRestoreWnd::Create(const CElement& parent, const RECT& rect) {
   m_adviser.Advise(m_deleteSelected, *this);
   m_adviser.Advise(m_selectAll, *this);
   CreateColumnHeader();
-  UpdateSummary();
   UpdateSelectionControls();
   return true;
 }
