@@ -11,7 +11,6 @@
 #include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
 #include "page/controls/DrawIconCtrl.h"
-#include "recovery/restore/RecoveryColumns.h"
 #include "win/Guard.h"
 
 namespace tidex {
@@ -19,7 +18,6 @@ namespace {
 
 using Id = CCleanSoftHistoryUIPage::Id;
 
-constexpr UINT kReloadDelayMs = 100;
 constexpr int kIconSize = 32;
 constexpr int kIconGap = 5;
 constexpr wchar_t kTitleStyle[] = L"tidex_black_title";
@@ -46,7 +44,7 @@ bool IsRowChecked(const CElement& row) {
 
 }  // namespace
 
-CCleanSoftHistoryUIPage::CCleanSoftHistoryUIPage() = default;
+CCleanSoftHistoryUIPage::CCleanSoftHistoryUIPage() : CRecoveryListPage(Id::SelectAll) {}
 
 CCleanSoftHistoryUIPage::~CCleanSoftHistoryUIPage() {
   StopListening();
@@ -78,33 +76,11 @@ bool CCleanSoftHistoryUIPage::Create(const CElement& parent, const RECT& rect) {
   m_delete.SetData(AdviseElement(m_delete, *this));
   m_selectAll.SetData(AdviseElement(m_selectAll, *this));
 
-  CreateColumnHeader();
+  CreateColumnHeader(kColumns, /*scaleTitleOffset=*/false);
   UpdateSelectAll();
   SetElementDisabled(m_selectAll, true);
   m_delete.SetDisabled(true);
   return true;
-}
-
-void CCleanSoftHistoryUIPage::CreateColumnHeader() {
-  if (m_headerMade) return;
-  m_headerMade = CreateRecoveryColumnHeader(*this, m_list, kColumns, /*scaleTitleOffset=*/false);
-}
-
-void CCleanSoftHistoryUIPage::OnTabSelected() {
-  if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });
-}
-
-size_t CCleanSoftHistoryUIPage::RowCount() const {
-  return m_list ? m_list.ChildCount() : 0;
-}
-
-HRESULT CCleanSoftHistoryUIPage::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
-  // A double click would toggle the box a second time.
-  if (message == WM_COMMAND && LOWORD(wParam) == static_cast<WORD>(Id::SelectAll) &&
-      HIWORD(wParam) == vistrel::kCommandDoubleClicked) {
-    return E_ABORT;
-  }
-  return CSiteEventSink::OnSiteEvent(message, wParam, lParam, sender);
 }
 
 HRESULT CCleanSoftHistoryUIPage::OnSiteCommand(ElementId id, const CElement& sender) {
@@ -128,7 +104,7 @@ HRESULT CCleanSoftHistoryUIPage::OnSiteCommand(ElementId id, const CElement& sen
 }
 
 void CCleanSoftHistoryUIPage::Reload() {
-  m_reload.Cancel();
+  CancelReload();
   ClearList();
   m_records = LoadSoftHistory(CIniFile(GetCleanLogIniPath()));
   BuildList();
@@ -275,10 +251,6 @@ void CCleanSoftHistoryUIPage::DisconnectRow(const CElement& row) const {
   UnadviseElement(row.Find(Id::RowLink));
   UnadviseElement(CheckBoxOf(row));
   row.SetUserValue(nullptr);
-}
-
-std::vector<CElement> CCleanSoftHistoryUIPage::Rows() const {
-  return m_list ? m_list.Children() : std::vector<CElement>();
 }
 
 }  // namespace tidex

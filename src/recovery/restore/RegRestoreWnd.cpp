@@ -9,7 +9,6 @@
 #include "core/ui/SiteEngine.h"
 #include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
-#include "recovery/restore/RecoveryColumns.h"
 #include "win/Format.h"
 #include "win/Guard.h"
 
@@ -17,8 +16,6 @@ namespace tidex {
 namespace {
 
 using Id = CRegRestoreWnd::Id;
-
-constexpr UINT kScanDelayMs = 100;
 
 constexpr RecoveryColumn kColumns[] = {
     {0, 410, L"IDI_COLUMN_CLEANDATE"},
@@ -41,7 +38,7 @@ std::wstring QuestionText(const CVistrelUIBase& page, const wchar_t* name, const
 
 }  // namespace
 
-CRegRestoreWnd::CRegRestoreWnd() = default;
+CRegRestoreWnd::CRegRestoreWnd() : CRecoveryListPage(Id::SelectAll) {}
 
 CRegRestoreWnd::~CRegRestoreWnd() {
   StopListening();
@@ -62,7 +59,7 @@ bool CRegRestoreWnd::Create(const CElement& parent, const RECT& rect) {
   }
   m_adviser.Advise(m_deleteSelected, *this);
   m_adviser.Advise(m_selectAll, *this);
-  CreateColumnHeader();
+  CreateColumnHeader(kColumns, /*scaleTitleOffset=*/true);
   UpdateSelectionControls();
   return true;
 }
@@ -82,28 +79,6 @@ bool CRegRestoreWnd::BindElements() {
   const RECT root = Root().Rect();
   m_list.SetRect({root.left, m_headerArea.Rect().bottom + ScaleForDpi(1), root.right, m_bottomBar.Rect().top});
   return true;
-}
-
-void CRegRestoreWnd::CreateColumnHeader() {
-  if (m_headerMade) return;
-  m_headerMade = CreateRecoveryColumnHeader(*this, m_list, kColumns, /*scaleTitleOffset=*/true);
-}
-
-void CRegRestoreWnd::OnTabSelected() {
-  if (!m_scan.IsPending()) m_scan.Start(kScanDelayMs, [this] { ScanBackups(); });
-}
-
-size_t CRegRestoreWnd::RowCount() const {
-  return m_list ? m_list.ChildCount() : 0;
-}
-
-HRESULT CRegRestoreWnd::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
-  // A double click would toggle the box a second time.
-  if (message == WM_COMMAND && LOWORD(wParam) == static_cast<WORD>(Id::SelectAll) &&
-      HIWORD(wParam) == vistrel::kCommandDoubleClicked) {
-    return E_ABORT;
-  }
-  return CSiteEventSink::OnSiteEvent(message, wParam, lParam, sender);
 }
 
 HRESULT CRegRestoreWnd::OnSiteCommand(ElementId id, const CElement& sender) {
@@ -129,8 +104,8 @@ HRESULT CRegRestoreWnd::OnSiteCommand(ElementId id, const CElement& sender) {
   return S_OK;
 }
 
-void CRegRestoreWnd::ScanBackups() {
-  m_scan.Cancel();
+void CRegRestoreWnd::Reload() {
+  CancelReload();
   ClearRecords();
   if (!m_list || !m_rowTemplate) return;
 
@@ -297,10 +272,6 @@ bool CRegRestoreWnd::RemoveRow(const CElement& row, bool deleteFile) {
   row.SetUserValue(nullptr);
   std::erase_if(m_records, [record](const auto& kept) { return kept.get() == record; });
   return true;
-}
-
-std::vector<CElement> CRegRestoreWnd::Rows() const {
-  return m_list ? m_list.Children() : std::vector<CElement>();
 }
 
 }  // namespace tidex

@@ -9,6 +9,7 @@
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
+#include "win/Handles.h"
 
 namespace tidex::test {
 namespace {
@@ -81,14 +82,7 @@ TEST(SoftHistory, LinksGoToTheSoftwareManagerOrTheWebSearchAndNeverAddArguments)
 
 class CSoftHistoryPageTest : public CThemedTest {
  protected:
-  void Open(size_t rows) {
-    const CElement site(SharedHost().PageSite());
-    ASSERT_TRUE(m_page->Create(site, site.Rect()));
-    m_page->Root().Show();
-    m_page->OnTabSelected();
-    ASSERT_TRUE(m_driver.WaitUntil([&] { return m_page->RowCount() == rows; }));
-    m_driver.Settle();
-  }
+  void Open(size_t rows) { ASSERT_TRUE(OpenRecoveryPage(*m_page, m_driver, rows)); }
 
   CElement Box(size_t row) const { return m_driver.FindAll(Id::RowCheck).at(row); }
   BoxState SelectAll() const { return static_cast<BoxState>(m_driver.Find(Id::SelectAll)->Check()); }
@@ -148,6 +142,18 @@ TEST_F(CSoftHistoryPageTest, DeletesTheCheckedSectionsWithoutAsking) {
   EXPECT_THAT(Sections(), IsEmpty());
   EXPECT_FALSE(m_driver.IsEnabled(Id::SelectAll));
   EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
+}
+
+TEST_F(CSoftHistoryPageTest, ASectionThatStaysInTheLogKeepsItsRow) {
+  WriteCleanLog({{L"a", L"A", L"1"}});
+  Open(1);
+  m_driver.Click(Id::SelectAll);
+  {
+    const win::UniqueHandle held(
+        CreateFileW(GetCleanLogIniPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    m_driver.Click(Id::Delete);
+  }
+  EXPECT_EQ(m_page->RowCount(), 1u);
 }
 
 TEST_F(CSoftHistoryPageTest, SelectAllGivesItsStateToEveryRow) {

@@ -29,16 +29,6 @@ class CRecoveryCircleTest : public CThemedTest {
     ClearCleanLog();
   }
 
-  template <class Page>
-  void Open(Page& page) {
-    const CElement site(SharedHost().PageSite());
-    ASSERT_TRUE(page.Create(site, site.Rect()));
-    page.Root().Show();
-    page.OnTabSelected();
-    ASSERT_TRUE(m_driver.WaitUntil([&] { return page.RowCount() == 1; }));
-    m_driver.Settle();
-  }
-
   CWindowDriver m_driver;
 };
 
@@ -52,7 +42,7 @@ TEST_F(CRecoveryCircleTest, ACleanedRegistryLeftoverComesBackThroughTheEditor) {
   ASSERT_EQ(sample::CountTraceEntries(L"dlls"), 0);
 
   CRegRestoreWnd page;
-  Open(page);
+  ASSERT_TRUE(OpenRecoveryPage(page, m_driver, 1));
   EXPECT_EQ(m_driver.FindAll(CRegRestoreWnd::Id::RowDayLabel).size(), 1u) << "cleaned today";
   m_driver.Click(CRegRestoreWnd::Id::RowRestore);
   EXPECT_THAT(editor.WaitForStarts(), ElementsAre(L"regedit.exe \"" + GetRestoreScriptPath() + L'"'));
@@ -78,7 +68,7 @@ TEST_F(CRecoveryCircleTest, AnUninstalledProgramIsInTheHistoryWithItsLink) {
   ASSERT_FALSE(win::FolderExists(sample::ProgramFolder(L"game")));
 
   CCleanSoftHistoryUIPage page;
-  Open(page);
+  ASSERT_TRUE(OpenRecoveryPage(page, m_driver, 1));
   EXPECT_EQ(m_driver.Text(CCleanSoftHistoryUIPage::Id::RowName), L"Game");
   kit::Journal::Clear();
   m_driver.Click(CCleanSoftHistoryUIPage::Id::RowLink);

@@ -36,12 +36,7 @@ class CRegRestoreWndTest : public CThemedTest {
     m_page->Root().Show();
   }
 
-  void Open(size_t rows) {
-    Create();
-    m_page->OnTabSelected();
-    ASSERT_TRUE(m_driver.WaitUntil([&] { return m_page->RowCount() == rows; }));
-    m_driver.Settle();
-  }
+  void Open(size_t rows) { ASSERT_TRUE(OpenRecoveryPage(*m_page, m_driver, rows)); }
 
   size_t BackupCount() const { return win::FindFiles(m_folder + L"*.reg").size(); }
   CElement Box(size_t row) const { return m_driver.FindAll(Id::RowCheck).at(row); }

@@ -9,6 +9,7 @@
 #include "kit/SuitePaths.h"
 #include "recovery/restore/RestorePoints.h"
 #include "support/MessagePump.h"
+#include "support/SharedHost.h"
 #include "win/Files.h"
 
 namespace tidex::test {
@@ -21,6 +22,16 @@ std::vector<std::wstring> EditorStarts() {
 }
 
 }  // namespace
+
+bool OpenRecoveryPage(CRecoveryListPage& page, CWindowDriver& driver, size_t rows) {
+  const CElement site(SharedHost().PageSite());
+  if (!page.Create(site, site.Rect())) return false;
+  page.Root().Show();
+  page.OnTabSelected();
+  const bool listed = driver.WaitUntil([&] { return !page.IsReloadPending() && page.RowCount() == rows; });
+  driver.Settle();
+  return listed;
+}
 
 std::wstring ClearRegistryBackups() {
   const std::wstring folder = GetRegistryBackupFolder();

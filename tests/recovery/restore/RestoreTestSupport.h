@@ -5,8 +5,16 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "recovery/restore/RecoveryListPage.h"
+#include "support/WindowDriver.h"
 
 namespace tidex::test {
+
+// Builds the page in the shared host's window as the centre would, tells it that it is selected and waits until it
+// lists `rows` rows.
+[[nodiscard]] bool OpenRecoveryPage(CRecoveryListPage& page, CWindowDriver& driver, size_t rows);
 
 // Removes every backup; answers the folder.
 std::wstring ClearRegistryBackups();

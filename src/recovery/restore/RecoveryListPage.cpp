@@ -1,4 +1,4 @@
-#include "recovery/restore/RecoveryColumns.h"
+#include "recovery/restore/RecoveryListPage.h"
 
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementFactory.h"
@@ -7,6 +7,7 @@
 namespace tidex {
 namespace {
 
+constexpr UINT kReloadDelayMs = 100;
 constexpr int kHeaderHeight = 25;
 constexpr int kHeaderGap = 2;
 constexpr int kTitleOffset = 2;
@@ -35,29 +36,49 @@ void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, c
 
 }  // namespace
 
-bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
-                                std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
+void CRecoveryListPage::OnTabSelected() {
+  if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });
+}
+
+size_t CRecoveryListPage::RowCount() const {
+  return m_list ? m_list.ChildCount() : 0;
+}
+
+HRESULT CRecoveryListPage::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
+  if (message == WM_COMMAND && ElementId(LOWORD(wParam)) == m_selectAllId &&
+      HIWORD(wParam) == vistrel::kCommandDoubleClicked) {
+    return E_ABORT;
+  }
+  return CSiteEventSink::OnSiteEvent(message, wParam, lParam, sender);
+}
+
+void CRecoveryListPage::CreateColumnHeader(std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
+  if (m_headerMade || !m_list) return;
   const CElement element = CreateElement(vistrel::kClassHeader, kHeaderTemplate);
   const auto header = element.As<Isite_header>();
-  if (!header) return false;
+  if (!header) return;
 
-  page.Root().Append(element);
-  const RECT below = list.Rect();
+  Root().Append(element);
+  const RECT below = m_list.Rect();
   const LONG bottom = below.top - ScaleForDpi(kHeaderGap);
   const RECT area{below.left, bottom - ScaleForDpi(kHeaderHeight), below.right, bottom};
   element.SetRect(area);
-  element.SetImage(page.GetImageByName(L"IDI_SPLITER_CAP"));
+  element.SetImage(GetImageByName(L"IDI_SPLITER_CAP"));
   element.Show();
 
   const int titleOffset = scaleTitleOffset ? ScaleForDpi(kTitleOffset) : kTitleOffset;
   LONG index = 0;
-  for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titleOffset);
+  for (const RecoveryColumn& column : columns) AddColumn(*this, header, area, index++, column, titleOffset);
 
-  if (const auto headed = list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
+  if (const auto headed = m_list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
   element.SetDisabled(true);
-  list.Relayout();
-  list.ModifyStyle(vistrel::kStyleFullRow, 0);
-  return true;
+  m_list.Relayout();
+  m_list.ModifyStyle(vistrel::kStyleFullRow, 0);
+  m_headerMade = true;
+}
+
+std::vector<CElement> CRecoveryListPage::Rows() const {
+  return m_list ? m_list.Children() : std::vector<CElement>();
 }
 
 BoxState CombinedBoxState(size_t checked, size_t total) {
