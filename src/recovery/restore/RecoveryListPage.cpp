@@ -3,6 +3,7 @@
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementFactory.h"
 #include "core/ui/Styles.h"
+#include "win/Guard.h"
 
 namespace tidex {
 namespace {
@@ -35,6 +36,13 @@ void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, c
 }
 
 }  // namespace
+
+CRecoveryListPage::~CRecoveryListPage() {
+  // The centre's element tree may be going away already.
+  win::Guard([this] {
+    if (const CElement parent = Root() ? Root().Parent() : CElement()) parent.Remove(Root());
+  });
+}
 
 void CRecoveryListPage::OnTabSelected() {
   if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });

@@ -25,6 +25,8 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
   // resources, its root or one of its elements is missing: a page with a root but no content is then left hidden.
   // Root() gives the page's root element, empty before a Create that found one.
   virtual bool Create(const CElement& parent, const RECT& rect) = 0;
+  // The same as Root(), by the name that the centre asks every page for.
+  CElement GetRoot() const { return Root(); }
 
   // ITabSelChangeCallback: rebuilds the list 100 ms later; calls while a rebuild is pending add nothing.
   void OnTabSelected() final;
@@ -35,6 +37,8 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
 
  protected:
   explicit CRecoveryListPage(ElementId selectAllId) : m_selectAllId(selectAllId) {}
+  // Takes the page out of its parent.
+  ~CRecoveryListPage() override;
 
   virtual void Reload() = 0;
   // For Reload, which may also come before the timer.
