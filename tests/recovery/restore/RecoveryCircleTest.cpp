@@ -70,6 +70,7 @@ TEST_F(CRecoveryCircleTest, AnUninstalledProgramIsInTheHistoryWithItsLink) {
   CCleanSoftHistoryUIPage page;
   ASSERT_TRUE(OpenRecoveryPage(page, m_driver, 1));
   EXPECT_EQ(m_driver.Text(CCleanSoftHistoryUIPage::Id::RowName), L"Game");
+  m_driver.Screenshot(L"uninstall-history-sample");
   kit::Journal::Clear();
   m_driver.Click(CCleanSoftHistoryUIPage::Id::RowLink);
   ASSERT_TRUE(PumpUntil([] { return !kit::Journal::Read(L"start-program").empty(); }));

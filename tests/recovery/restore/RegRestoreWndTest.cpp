@@ -75,6 +75,7 @@ TEST_F(CRegRestoreWndTest, SelectAllFollowsTheRowsAndTogglesThem) {
   m_driver.Click(Box(1).Get());
   EXPECT_EQ(SelectAll(), BoxState::Partly);
   EXPECT_TRUE(m_driver.IsEnabled(Id::DeleteSelected));
+  m_driver.Screenshot(L"registry-restore-partly");
 
   m_driver.Click(Id::SelectAll);
   for (size_t row = 0; row < 3; ++row) EXPECT_TRUE(Box(row).IsChecked()) << row;
