@@ -228,27 +228,41 @@ TEST_F(CTrustPluginDetailPanelTest, TheBarNamesTwoProgramsAtMost) {
 }
 
 TEST_F(CTrustPluginDetailPanelTest, APluginThatTurnsOutHeldOrFailsKeepsItsRow) {
+  const kit::CGate gate(L"trusted-late");
   Scan();
   const auto group = win::MakeCom<CScriptedItem>(L"g");
+  group->Add(L"broken").cleanResult = E_FAIL;
+  for (const wchar_t* filler : {L"f1", L"f2", L"f3", L"f4", L"f5"}) group->Add(filler);
   CScriptedItem& late = group->Add(L"late");
   late.cleanResult = kItemHeld;
-  group->Add(L"broken").cleanResult = E_FAIL;
+  late.cleanGate = &gate;
   OpenPanel(group.Get());
 
+  // The list takes no input while a clean runs, but may still have moved since the clean began.
   Click(Id::RowCleanLink, L"late");
-  ASSERT_TRUE(m_driver.WaitUntilShown(Id::BarCloseAndClean));
+  ASSERT_TRUE(gate.WaitUntilReached());
+  const auto list = m_driver.Find(Id::List);
+  ASSERT_GT(list->ScrollPos(), 0);
+  CElement(list.Get()).SetScrollPos(0);
+  gate.Open();
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::Bar));
+  const auto bar = m_driver.Find(Id::Bar);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return bar->Rect().left == Row(L"late")->Rect().left; }));
+  EXPECT_EQ(bar->Rect().top, Row(L"late")->Rect().top) << "the bar covers the row, scrolled into view";
+  EXPECT_LE(Row(L"late")->Rect().bottom, list->Rect().bottom);
   EXPECT_FALSE(m_driver.IsEnabled(Id::CloseButton));
   EXPECT_FALSE(late.GetCheck());
   late.cleanResult = S_OK;
   m_driver.Click(Id::BarCloseAndClean);
-  ExpectIdle({L"broken"});
+  const std::vector<std::wstring> left = {L"broken", L"f1", L"f2", L"f3", L"f4", L"f5"};
+  ExpectIdle(left);
   EXPECT_THAT(m_owner.calls, ElementsAre(L"late 101", L"late 101", L"late 104 g"));
 
   m_owner.calls.clear();
   Click(Id::RowCleanLink, L"broken");
-  ExpectIdle({L"broken"});
+  ExpectIdle(left);
   EXPECT_THAT(m_owner.calls, ElementsAre(L"broken 101")) << "a failure is no clean";
-  EXPECT_FALSE(group->GetChild(1)->GetCheck());
+  EXPECT_FALSE(group->GetChild(0)->GetCheck());
 }
 
 TEST_F(CTrustPluginDetailPanelTest, ARefusedRequestLocksNothing) {

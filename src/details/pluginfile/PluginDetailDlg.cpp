@@ -101,12 +101,8 @@ bool CPluginDetailDlg::InitPage() {
 
 win::MessageResult CPluginDetailDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG: {
-      const auto result = CThemedDialog::OnMessage(message, wParam, lParam);
-      SetWindowLongW(Handle(), GWL_STYLE, GetWindowLongW(Handle(), GWL_STYLE) & ~kOwnTitleBarStyle);
-      DisableProcessWindowsGhosting();
-      return result;
-    }
+    case WM_INITDIALOG:
+      return OnInitDialog(wParam, lParam);
     case WM_DESTROY:
       if (m_plugin) m_plugin->ClearDetails();
       break;
@@ -114,6 +110,14 @@ win::MessageResult CPluginDetailDlg::OnMessage(UINT message, WPARAM wParam, LPAR
       break;
   }
   return CThemedDialog::OnMessage(message, wParam, lParam);
+}
+
+// The page, the title and the tree come with the base's set-up (InitPage).
+bool CPluginDetailDlg::OnInitDialog(WPARAM wParam, LPARAM lParam) {
+  const bool ready = CThemedDialog::OnMessage(WM_INITDIALOG, wParam, lParam).value_or(FALSE) != FALSE;
+  SetWindowLongW(Handle(), GWL_STYLE, GetWindowLongW(Handle(), GWL_STYLE) & ~kOwnTitleBarStyle);
+  if (ready) DisableProcessWindowsGhosting();
+  return ready;
 }
 
 HRESULT CPluginDetailDlg::OnSiteCommand(ElementId id, const CElement&) {

@@ -111,7 +111,7 @@ HRESULT CTrustPluginDetailPanel::OnSiteCommand(ElementId id, const CElement& sen
       End(IDCANCEL);
       return S_OK;
     case Id::UntrustButton:
-      UntrustTicked();
+      UntrustChecked();
       return S_OK;
     default:
       break;
@@ -234,7 +234,7 @@ void CTrustPluginDetailPanel::OnSelectAll(const CElement& box) {
 }
 
 // Trust is the plug-in engine's to change: without the data engine nothing moves, so nothing is reported.
-void CTrustPluginDetailPanel::UntrustTicked() {
+void CTrustPluginDetailPanel::UntrustChecked() {
   if (!Item() || !GetDataEngineHolder().HasEngine() || m_clean.IsRunning() || m_bar.IsIn()) return;
   std::vector<CElement> rows = TickedRows();
   std::ranges::reverse(rows);
@@ -267,8 +267,8 @@ void CTrustPluginDetailPanel::CleanRow(const CElement& row) {
   if (!plugin || m_clean.IsRunning() || m_bar.IsIn()) return;
 
   if (plugin->IsProcessRunning()) {
-    LockRows(plugin);
-    if (!ShowRunningBar(plugin)) {
+    LockRowsForClean(plugin);
+    if (!SlideRunningBar(Slide::In, plugin)) {
       FinishClean();
       return;
     }
@@ -277,7 +277,7 @@ void CTrustPluginDetailPanel::CleanRow(const CElement& row) {
     return;
   }
   if (!m_clean.Start(CleanOperation::Clean, {plugin})) return;
-  LockRows(plugin);
+  LockRowsForClean(plugin);
   SetElementDisabledById(true, Id::CloseButton);
 }
 
@@ -289,8 +289,8 @@ void CTrustPluginDetailPanel::OnCloseAndClean() {
     OnCancelRunning();
     return;
   }
-  LockRows(nullptr);
-  m_bar.SlideOut();
+  LockRowsForClean(nullptr);
+  SlideRunningBar(Slide::Out, plugin);
   m_blocked = false;
   SetElementDisabledById(true, Id::CloseButton);
 }
@@ -299,12 +299,13 @@ void CTrustPluginDetailPanel::OnCancelRunning() {
   m_blocked = false;
   m_clean.GiveUp();
   FinishClean();
-  m_bar.SlideOut();
-  ResetRow(m_bar.Element().UserValue<IItem>());
+  IItem* plugin = m_bar.Element().UserValue<IItem>();
+  SlideRunningBar(Slide::Out, plugin);
+  ResetRow(plugin);
   UpdateCloseButton();
 }
 
-void CTrustPluginDetailPanel::LockRows(IItem* cleaned) const {
+void CTrustPluginDetailPanel::LockRowsForClean(IItem* cleaned) const {
   ShowElementById(false, Id::Hint);
   for (const CElement& row : m_list.Children()) {
     row.ModifyState(0, vistrel::kStateOpen);
@@ -340,20 +341,20 @@ void CTrustPluginDetailPanel::FinishClean() {
 }
 
 void CTrustPluginDetailPanel::ShowRowCleaning(IItem* plugin) const {
-  const CElement row = RowOf(plugin);
+  const CElement row = FindRowByItem(plugin);
   if (!row) return;
   SetRowStatus(*this, row, RowStatus::Cleaning);
   ShowChildElementById(false, Id::RowCleanLink, row);
 }
 
 void CTrustPluginDetailPanel::RemoveCleanedRow(IItem* plugin) {
-  RemoveRow(m_list, RowOf(plugin));
+  RemoveRow(m_list, FindRowByItem(plugin));
   UpdateHeader(WhenNoneTicked::ShowHint);
   m_list.SetDisabled(false);
 }
 
 void CTrustPluginDetailPanel::ResetRow(IItem* plugin) {
-  if (const CElement row = RowOf(plugin)) {
+  if (const CElement row = FindRowByItem(plugin)) {
     row.ModifyStyle(0, vistrel::kStyleNoFold);
     SetRowStatus(*this, row, RowStatus::None);
     ShowChildElementById(true, Id::RowCleanLink, row);
@@ -368,11 +369,15 @@ void CTrustPluginDetailPanel::UpdateCloseButton() const {
   SetElementDisabledById(m_clean.HasPendingItems() || m_blocked, Id::CloseButton);
 }
 
-bool CTrustPluginDetailPanel::ShowRunningBar(IItem* plugin) {
-  const CElement row = RowOf(plugin);
+bool CTrustPluginDetailPanel::SlideRunningBar(Slide slide, IItem* plugin) {
+  if (slide == Slide::Out) {
+    m_bar.SlideOut();
+    return true;
+  }
+  const CElement row = FindRowByItem(plugin);
   if (!m_bar || !row) return false;
   FillRunningBar(plugin);
-  m_list.EnsureVisible(row);
+  ScrollRowIntoView(row);
   FitBarToRow(row);
   m_bar.SlideIn(row);
   ShowListOverlay(true);
@@ -382,9 +387,13 @@ bool CTrustPluginDetailPanel::ShowRunningBar(IItem* plugin) {
 void CTrustPluginDetailPanel::FillRunningBar(IItem* plugin) const {
   const CElement& bar = m_bar.Element();
   bar.SetUserValue(plugin);
-  const std::wstring names = JoinProcessNames(CollectPluginProgramNames(*this, plugin), L" ", kProgramsNamed,
-                                              LoadStringByName(L"IDS_DETAIL_PROCESS_RUNING_DESC_MORE"));
+  const std::wstring names = JoinRunningNames(CollectPluginProgramNames(*this, plugin));
   ShowLabel(bar.Find(Id::BarText), win::Format(LoadStringByName(L"IDC_STATIC_ITEM_RUNING_DESC"), names));
+}
+
+// The "more" text follows the second name, also when no name is left out.
+std::wstring CTrustPluginDetailPanel::JoinRunningNames(const std::vector<std::wstring>& names) const {
+  return JoinProcessNames(names, L" ", kProgramsNamed, LoadStringByName(L"IDS_DETAIL_PROCESS_RUNING_DESC_MORE"));
 }
 
 // The bar covers the row, however tall its description made it.
@@ -406,7 +415,7 @@ void CTrustPluginDetailPanel::ShowListOverlay(bool show) const {
 }
 
 void CTrustPluginDetailPanel::OnItemCleanBegin(IItem* plugin) {
-  if (const CElement row = RowOf(plugin)) m_list.EnsureVisible(row);
+  if (const CElement row = FindRowByItem(plugin)) ScrollRowIntoView(row);
   SetElementDisabledById(true, Id::CloseButton);
   ShowElementById(false, Id::UntrustButton);
   if (m_blocked) return;
@@ -422,7 +431,7 @@ void CTrustPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
       break;
     case CleanOutcome::Held:
       // A program that started after the click. Without a bar to ask, the clean is given up.
-      if (ShowRunningBar(plugin)) {
+      if (SlideRunningBar(Slide::In, plugin)) {
         m_blocked = true;
       } else {
         m_clean.GiveUp();
@@ -444,8 +453,16 @@ void CTrustPluginDetailPanel::OnCleanEnd() {
   if (m_clean.TakeRestartRequest()) OfferRestart(Handle());
 }
 
-CElement CTrustPluginDetailPanel::RowOf(IItem* plugin) const {
+CElement CTrustPluginDetailPanel::FindRowByItem(IItem* plugin) const {
   return FindSiteChildByValue(m_list, plugin);
+}
+
+// By as much as the row stands out above or below the list.
+void CTrustPluginDetailPanel::ScrollRowIntoView(const CElement& row) const {
+  const RECT list = m_list.Rect();
+  const RECT rect = row.Rect();
+  const LONG by = rect.top < list.top ? rect.top - list.top : std::max(0L, rect.bottom - list.bottom);
+  if (by != 0) m_list.SetScrollPos(m_list.ScrollPos() + by);
 }
 
 }  // namespace tidex

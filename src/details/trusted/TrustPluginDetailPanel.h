@@ -31,22 +31,25 @@ class CTrustPluginDetailPanel final : public CDetailDlgBase, private ICleanObser
   std::vector<CElement> TickedRows() const;
   void OnSelectAll(const CElement& box);
 
-  void UntrustTicked();
+  void UntrustChecked();
   void UntrustRow(const CElement& row);
   bool Untrust(const CElement& row);
 
   void CleanRow(const CElement& row);
   void OnCloseAndClean();
   void OnCancelRunning();
-  void LockRows(IItem* cleaned) const;
+  void LockRowsForClean(IItem* cleaned) const;
   void FinishClean();
   void ShowRowCleaning(IItem* plugin) const;
   void RemoveCleanedRow(IItem* plugin);
   void ResetRow(IItem* plugin);
   void UpdateCloseButton() const;
 
-  bool ShowRunningBar(IItem* plugin);
+  enum class Slide { In, Out };
+  // False when the bar cannot come in, for want of a bar or of the plug-in's row.
+  bool SlideRunningBar(Slide slide, IItem* plugin);
   void FillRunningBar(IItem* plugin) const;
+  std::wstring JoinRunningNames(const std::vector<std::wstring>& names) const;
   void FitBarToRow(const CElement& row) const;
   void ShowListOverlay(bool show) const;
 
@@ -54,7 +57,8 @@ class CTrustPluginDetailPanel final : public CDetailDlgBase, private ICleanObser
   void OnItemCleanEnd(IItem* plugin, CleanOutcome outcome) override;
   void OnCleanEnd() override;
 
-  CElement RowOf(IItem* plugin) const;
+  CElement FindRowByItem(IItem* plugin) const;
+  void ScrollRowIntoView(const CElement& row) const;
 
   ItemList m_plugins;  // those that the rows point to
   CElement m_list;
