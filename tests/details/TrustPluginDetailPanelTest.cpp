@@ -294,6 +294,8 @@ TEST_F(CTrustPluginDetailPanelTest, ClosesWhileThePluginIsBeingRemoved) {
   const ComPtr<IItem> a = Find(L"plug_a");
   Click(Id::RowCleanLink, L"a");
   ASSERT_TRUE(gate.WaitUntilReached());
+  EXPECT_FALSE(m_driver.IsEnabled(Id::CloseButton) || m_driver.IsShown(Id::UntrustButton));
+  EXPECT_EQ(m_driver.Text(Id::RowStatusText), L"正在清理…");
   CloseWindow();
   EXPECT_FALSE(a->GetCheck()) << "it was checked for this clean only";
   gate.Open();

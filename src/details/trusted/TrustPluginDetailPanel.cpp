@@ -97,8 +97,9 @@ bool CTrustPluginDetailPanel::InitPage() {
 
   const CElement bar = frame.Find(Id::Bar);
   m_bar.Attach(bar);
-  Advise(bar.Find(Id::BarCloseAndClean));
-  Advise(bar.Find(Id::BarCancel));
+  for (const Id id : {Id::BarCloseAndClean, Id::BarCancel}) {
+    if (const CElement button = Advise(bar.Find(id))) button.SetHandCursor();
+  }
   for (const Id id : {Id::UntrustButton, Id::CloseButton, Id::SelectAll}) Advise(id);
 
   BuildList();
@@ -370,6 +371,10 @@ void CTrustPluginDetailPanel::UpdateCloseButton() const {
 }
 
 bool CTrustPluginDetailPanel::SlideRunningBar(Slide slide, IItem* plugin) {
+  // A button that was under the pointer when it was clicked would still look hovered the next time.
+  for (const Id id : {Id::BarCloseAndClean, Id::BarCancel}) {
+    if (const CElement button = m_bar.Element().Find(id)) button.ClearHover();
+  }
   if (slide == Slide::Out) {
     m_bar.SlideOut();
     return true;
