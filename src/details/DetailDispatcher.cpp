@@ -7,6 +7,7 @@
 #include "details/kept/IgnoreSoftPanel.h"
 #include "details/scan/ScanDetailPanel.h"
 #include "details/software/SoftDetailPanel.h"
+#include "details/trusted/TrustPluginDetailPanel.h"
 #include "win/ScopeExit.h"
 
 namespace tidex {
@@ -20,8 +21,9 @@ std::unique_ptr<CDetailDlgBase> MakeDetailDialog(DetailDialogKind kind) {
       return std::make_unique<CCloudDetailPanel>();
     case DetailDialogKind::Software:
       return std::make_unique<CSoftDetailPanel>();
-    case DetailDialogKind::Plugins:
     case DetailDialogKind::TrustedPlugins:
+      return std::make_unique<CTrustPluginDetailPanel>();
+    case DetailDialogKind::Plugins:
       break;
   }
   return nullptr;

@@ -35,6 +35,7 @@ class CPluginDetailDlg final : public CThemedDialog {
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
 
+  bool OnInitDialog(WPARAM wParam, LPARAM lParam);
   void PlaceTree();
   void FillTree() const;
   void CopyToClipboard();

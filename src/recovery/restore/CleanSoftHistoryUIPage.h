@@ -9,15 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "core/threads/DelayCall.h"
-#include "core/ui/SiteEventSink.h"
-#include "core/ui/VistrelUIBase.h"
+#include "recovery/restore/RecoveryListPage.h"
 #include "recovery/restore/SoftHistory.h"
-#include "recovery/tabs/TabSelChangeCallback.h"
 
 namespace tidex {
 
-class CCleanSoftHistoryUIPage final : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {
+class CCleanSoftHistoryUIPage final : public CRecoveryListPage {
  public:
   enum class Id : WORD {
     List = 1191,
@@ -36,23 +33,13 @@ class CCleanSoftHistoryUIPage final : public CVistrelUIBase, public CSiteEventSi
   CCleanSoftHistoryUIPage();
   ~CCleanSoftHistoryUIPage() override;
 
-  // Builds the page inside `parent` (the centre's content element) over `rect`; once. False when the page file, its
-  // resources, its root or one of its elements is missing: a page with a root but no content is then left hidden.
-  bool Create(const CElement& parent, const RECT& rect);
-  // Root() gives the page's root element, empty before a Create that found one.
-
-  // ITabSelChangeCallback: reloads the history 100 ms later; calls while a reload is pending add nothing.
-  void OnTabSelected() override;
-
-  // For tests: the programs listed.
-  size_t RowCount() const;
+  bool Create(const CElement& parent, const RECT& rect) override;
 
  private:
-  HRESULT OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) override;
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
 
-  void CreateColumnHeader();
-  void Reload();
+  // Reads the clean log anew.
+  void Reload() override;
   void ClearList();
   void BuildList();
   void FillRow(const SoftHistoryRecord& record, const CElement& row);
@@ -63,15 +50,10 @@ class CCleanSoftHistoryUIPage final : public CVistrelUIBase, public CSiteEventSi
   void OnSelectAll() const;
   void DeleteChecked();
   void DisconnectRow(const CElement& row) const;
-  std::vector<CElement> Rows() const;
 
   CElement m_rowTemplate;
-  CElement m_list;
   CElement m_delete;
-  CElement m_selectAll;
-  bool m_headerMade = false;
   std::vector<std::unique_ptr<SoftHistoryRecord>> m_records;  // a row's user value points into these
-  ScopedDelayCall m_reload;
 };
 
 }  // namespace tidex

@@ -9,16 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "core/threads/DelayCall.h"
 #include "core/ui/AtlAdviser.h"
-#include "core/ui/SiteEventSink.h"
-#include "core/ui/VistrelUIBase.h"
+#include "recovery/restore/RecoveryListPage.h"
 #include "recovery/restore/RestorePoints.h"
-#include "recovery/tabs/TabSelChangeCallback.h"
 
 namespace tidex {
 
-class CRegRestoreWnd final : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {
+class CRegRestoreWnd final : public CRecoveryListPage {
  public:
   enum class Id : WORD {
     HeaderArea = 61124,
@@ -41,24 +38,14 @@ class CRegRestoreWnd final : public CVistrelUIBase, public CSiteEventSink, publi
   CRegRestoreWnd();
   ~CRegRestoreWnd() override;
 
-  // Builds the page inside `parent` (the centre's content element) over `rect`; once. False when the page file, its
-  // root or one of its elements is missing: a page with a root but no content is then left hidden and unbound.
-  bool Create(const CElement& parent, const RECT& rect);
-  // Root() gives the page's root element, empty before a Create that found one.
-
-  // ITabSelChangeCallback: rebuilds the list 100 ms later; calls while a rebuild is pending add nothing.
-  void OnTabSelected() override;
-
-  // For tests: the backups listed, in the list's order.
-  size_t RowCount() const;
+  bool Create(const CElement& parent, const RECT& rect) override;
 
  private:
-  HRESULT OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) override;
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
 
   bool BindElements();
-  void CreateColumnHeader();
-  void ScanBackups();
+  // Lists the backup folder anew.
+  void Reload() override;
   void ClearRecords();
   bool FillRow(const RestorePointRecord& record, const CElement& row);
   void UpdateSummary() const;
@@ -72,18 +59,13 @@ class CRegRestoreWnd final : public CVistrelUIBase, public CSiteEventSink, publi
   void DeleteCheckedRows(bool deleteFiles);
   // False when the file stays: the row must then stay too.
   bool RemoveRow(const CElement& row, bool deleteFile);
-  std::vector<CElement> Rows() const;
 
   CElement m_bottomBar;
   CElement m_headerArea;
   CElement m_deleteSelected;
   CElement m_rowTemplate;
-  CElement m_list;
-  CElement m_selectAll;
-  bool m_headerMade = false;
   CAtlAdviser m_adviser;
   std::vector<std::unique_ptr<RestorePointRecord>> m_records;  // a row's user value points into these
-  ScopedDelayCall m_scan;
 };
 
 }  // namespace tidex

@@ -85,8 +85,12 @@ TEST_F(Container, ZipWriterReportsWhatItCouldNotPack) {
   folder.Write(L"foreign\\한글.txt", "");
   EXPECT_FALSE(CompressFolderToZip(folder.Path(), L"foreign", archive)) << "the name is beyond the ANSI code page";
 
-  // Nothing is written before the archive is closed, so this is a failed close.
   EXPECT_EQ(ZipFolderToFile(folder.Path(L"absent\\out.zip"), folder.Path(), L"tree"), kZipFailed);
+  // The archive is written when it is closed, so one whose file may be read but not replaced fails only to close.
+  const win::UniqueHandle held(CreateFileW(archive.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                           OPEN_EXISTING, 0, nullptr));
+  ASSERT_TRUE(held);
+  EXPECT_EQ(ZipFolderToFile(archive, folder.Path(), L"tree"), kZipFailed);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "details/kept/IgnoreSoftIds.h"
 #include "details/scan/ScanDetailIds.h"
 #include "details/software/SoftDetailIds.h"
+#include "details/trusted/TrustPluginIds.h"
+#include "sample/Plugins.h"
 #include "sample/Programs.h"
 #include "support/CleanPageUser.h"
 #include "support/HostedPageTest.h"
@@ -86,6 +88,51 @@ TEST_F(CDetailsFromThePageTest, TheOneKeyCleanSparesAKeptProgramThatWasTicked) {
   ASSERT_TRUE(m_user.WaitForCleanResult());
   EXPECT_FALSE(IsInstalled(L"rogue"));
   EXPECT_TRUE(IsInstalled(L"game"));
+}
+
+// The road's plug-ins and two that the user trusts, one of them held by the file manager.
+class CTrustedFromThePageTest : public CDetailsFromThePageTest {
+ protected:
+  void SetUp() override {
+    LayOutRoadSample();
+    using enum PluginCleanType;
+    sample::AddPlugin({.id = L"clipper", .title = L"网页剪藏", .cleanType = Optional, .trusted = true});
+    sample::AddPlugin({.id = L"drive",
+                       .title = L"网盘菜单",
+                       .cleanType = Optional,
+                       .trusted = true,
+                       .heldBy = kPluginHeldByExplorer});
+    OpenPage();
+    ASSERT_TRUE(m_user.Scan());
+  }
+  std::wstring TileStatus(const std::wstring& name) const {
+    constexpr vistrel::ElementId kTileStatus = 6312;
+    return m_driver.Text(kTileStatus, m_driver.FindByText(PageId::TileName, name)->Parent().Get());
+  }
+  void ClickInRow(TrustPluginId id, const std::wstring& name) {
+    const Isite::Ptr row = m_driver.FindByText(TrustPluginId::RowName, name)->Parent();
+    ASSERT_TRUE(m_driver.Click(id, row.Get()));
+  }
+};
+
+TEST_F(CTrustedFromThePageTest, TheTrustedTileLetsThePluginsBeUntrustedOrCleaned) {
+  EXPECT_EQ(TileStatus(L"Trusted"), L"2个");
+  EXPECT_EQ(TileStatus(L"Optional"), L"1个");
+  OpenTile(L"Trusted", TrustPluginId::Title);
+  EXPECT_EQ(m_driver.Text(TrustPluginId::Title), L"已信任的插件：2 个");
+
+  ClickInRow(TrustPluginId::RowUntrustLink, L"网页剪藏");
+  ClickInRow(TrustPluginId::RowCleanLink, L"网盘菜单");
+  ASSERT_TRUE(m_driver.Click(TrustPluginId::BarCloseAndClean));
+  ASSERT_TRUE(m_driver.WaitUntilShown(TrustPluginId::EmptyNotice));
+  m_driver.Screenshot(L"page-trusted-dialog-empty");
+  CloseWith(TrustPluginId::CloseButton);
+  m_driver.Screenshot(L"page-after-trusted-dialog");
+
+  EXPECT_FALSE(sample::IsPluginInstalled(L"drive"));
+  EXPECT_TRUE(sample::IsPluginInstalled(L"clipper"));
+  EXPECT_EQ(TileStatus(L"Trusted"), L"无插件");
+  EXPECT_EQ(TileStatus(L"Optional"), L"2个");
 }
 
 }  // namespace

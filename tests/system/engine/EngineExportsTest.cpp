@@ -11,6 +11,7 @@
 #include "kit/SampleFiles.h"
 #include "kit/SuitePaths.h"
 #include "sample/Junk.h"
+#include "support/MessagePump.h"
 #include "support/ReportRecorder.h"
 #include "support/SampleState.h"
 #include "win/Module.h"
@@ -199,6 +200,37 @@ TEST(Engine, StopEndsAScanInTheMiddleOfAnItem) {
   ASSERT_TRUE(reports->WaitForEnd());
   EXPECT_TRUE(engine->IsStopped());
   EXPECT_EQ(reports->Trace(), L"+100 +101:c +101:slow -101:slow -101:c -100");
+}
+
+// The host may free the library as soon as it has released its engine, while a worker that would not end in time
+// is still running in the library's code.
+TEST(Engine, AWorkerThatOutlastsItsEngineKeepsTheLibraryLoaded) {
+  ResetToEmptySample(R"(<component id="1"><category id="c"><item id="slow"/></category></component>)");
+  const kit::CGate gate(L"outlasts the engine");
+  sample::AddJunk({.id = L"slow", .files = {{L"f", 3}}, .scanGate = L"outlasts the engine"});
+  const std::wstring copy = kit::SuitePath(L"Tidex\\Unloaded.dll");
+  ASSERT_TRUE(CopyFileW(win::GetModulePath(Library()).c_str(), copy.c_str(), FALSE));
+  const HMODULE library = LoadLibraryW(copy.c_str());
+  ASSERT_TRUE(library);
+
+  const auto reports = win::MakeCom<CReportRecorder>();
+  {
+    const auto engine = CreateEngine(__uuidof(IDataEngine2), library);
+    ASSERT_TRUE(engine->Init(nullptr));
+    ASSERT_TRUE(engine->Scan(TRUE, reports.Get()));
+    ASSERT_TRUE(gate.WaitUntilReached());
+    engine->Uninit();  // gives up waiting for the worker
+  }
+  EXPECT_TRUE(FreeLibrary(library));
+  EXPECT_EQ(GetModuleHandleW(copy.c_str()), library);
+
+  gate.Open();
+  const auto othersHold = [&] {
+    reports->AddRef();
+    return reports->Release() > 1;
+  };
+  EXPECT_TRUE(PumpUntil([&] { return !othersHold(); })) << "the worker has ended and let its callback go";
+  EXPECT_THAT(reports->Trace(), testing::EndsWith(L"-101:slow -101:c")) << "it ran to its end in the library";
 }
 
 TEST(Engine, AnEditionWithoutCloudItemsNeitherScansNorChecksThem) {

@@ -1,0 +1,74 @@
+// What the list pages of the recovery centre share: a tab page built inside the centre's content element, whose list
+// of full-width rows, each with a check box, sits below a header of titled columns and is rebuilt shortly after the
+// page becomes current. UI thread.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "core/threads/DelayCall.h"
+#include "core/ui/SiteEventSink.h"
+#include "core/ui/VistrelUIBase.h"
+#include "recovery/tabs/TabSelChangeCallback.h"
+
+namespace tidex {
+
+struct RecoveryColumn {
+  int left;  // from the header's left, at 100%
+  int right;
+  const wchar_t* title;  // a text of the page's resources
+};
+
+class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {
+ public:
+  // Builds the page inside `parent` (the centre's content element) over `rect`; once. False when the page file, its
+  // resources, its root or one of its elements is missing: a page with a root but no content is then left hidden.
+  // Root() gives the page's root element, empty before a Create that found one.
+  virtual bool Create(const CElement& parent, const RECT& rect) = 0;
+  // The same as Root(), by the name that the centre asks every page for.
+  CElement GetRoot() const { return Root(); }
+
+  // ITabSelChangeCallback: rebuilds the list 100 ms later; calls while a rebuild is pending add nothing.
+  void OnTabSelected() final;
+
+  // The rows listed.
+  size_t RowCount() const;
+  bool IsReloadPending() const { return m_reload.IsPending(); }
+
+ protected:
+  explicit CRecoveryListPage(ElementId selectAllId) : m_selectAllId(selectAllId) {}
+  // Takes the page out of its parent.
+  ~CRecoveryListPage() override;
+
+  virtual void Reload() = 0;
+  // For Reload, which may also come before the timer.
+  void CancelReload() { m_reload.Cancel(); }
+
+  // Refuses the double click on the select-all box, which would toggle it a second time.
+  HRESULT OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) override;
+
+  // Once: adds the header to the root, 25 pixels high and 2 above the list, as wide as the list, and hands it to the
+  // list. Nothing when the engine cannot make one; a later call tries again.
+  void CreateColumnHeader(std::span<const RecoveryColumn> columns, bool scaleTitleOffset);
+
+  std::vector<CElement> Rows() const;
+
+  CElement m_list;
+  CElement m_selectAll;
+
+ private:
+  const ElementId m_selectAllId;
+  bool m_headerMade = false;
+  ScopedDelayCall m_reload;
+};
+
+// Of a box that stands for `total` boxes of which `checked` are.
+BoxState CombinedBoxState(size_t checked, size_t total);
+
+// The row whose cell holds `part`: rows keep their buttons in a cell.
+CElement RowOfCellPart(const CElement& part);
+
+// Keeps the row's own top and height.
+void SpanListWidth(const CElement& row, const CElement& list);
+
+}  // namespace tidex
