@@ -1,0 +1,250 @@
+// Random use of the page and every window it opens: clicks anywhere, the wheel, closing, navigation commands from the
+// host, and the page closed and opened again, over engines that are slow, held or failing. Nothing may crash, hang or
+// stay locked, and nothing of the sample may go that the user had not chosen: a finding goes only after its tile was
+// seen ticked, or after the user acted inside its tile (a tick, or a clean from its detail dialog).
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "sample/Junk.h"
+#include "sample/Plugins.h"
+#include "sample/Programs.h"
+#include "sample/Traces.h"
+#include "soak/Trial.h"
+#include "support/CleanPageUser.h"
+#include "support/HostedPageTest.h"
+#include "support/RoadSample.h"
+#include "win/Files.h"
+#include "win/Strings.h"
+
+namespace tidex::test {
+namespace {
+
+using enum PageId;
+
+enum class Kind { Junk, Trace, Program, Plugin };
+
+struct Finding {
+  Kind kind;
+  std::wstring id;
+};
+
+// What each tile of the road sample stands for.
+const std::map<std::wstring, std::vector<Finding>>& TileFindings() {
+  static const std::map<std::wstring, std::vector<Finding>> findings = {
+      {L"Temp", {{Kind::Junk, L"temp"}}},
+      {L"Chat", {{Kind::Junk, L"chat_log"}, {Kind::Junk, L"chat_cache"}}},
+      {L"Extras", {{Kind::Junk, L"extra1"}, {Kind::Junk, L"extra2"}}},
+      {L"Bin", {{Kind::Junk, L"bin"}}},
+      {L"Web", {{Kind::Junk, L"web"}}},
+      {L"Recent", {{Kind::Trace, L"recent"}}},
+      {L"Libraries", {{Kind::Trace, L"dlls"}}},
+      {L"Tracking", {{Kind::Trace, L"tracking"}}},
+      {L"Rogue", {{Kind::Program, L"rogue"}}},
+      {L"Game", {{Kind::Program, L"game"}}},
+      // The tile of the kept programs has no name of its own.
+      {L"", {{Kind::Program, L"rogue"}, {Kind::Program, L"game"}}},
+      {L"Unwanted", {{Kind::Plugin, L"bar"}}},
+      {L"Optional", {{Kind::Plugin, L"helper"}}},
+  };
+  return findings;
+}
+
+int Amount(const Finding& finding) {
+  switch (finding.kind) {
+    case Kind::Junk:
+      return CountJunkFiles(finding.id);
+    case Kind::Trace:
+      return sample::CountTraceEntries(finding.id);
+    case Kind::Program:
+      return win::FolderExists(sample::ProgramFolder(finding.id));
+    case Kind::Plugin:
+      return sample::IsPluginInstalled(finding.id);
+  }
+  return 0;
+}
+
+std::wstring Name(const Finding& finding) {
+  static const wchar_t* const kinds[] = {L"junk", L"trace", L"program", L"plug-in"};
+  return std::wstring(kinds[static_cast<int>(finding.kind)]) + L" " + finding.id;
+}
+
+constexpr const wchar_t* kNavigation[] = {
+    L"qinglilaji",    L"qinglilaji_Morvex", L"qingliruanjian",
+    L"qinglichajian", L"yijianqingliall",   L"commandline:qinglilaji_yijianqingli",
+};
+
+class CActions : public CHostedPageTest {
+ protected:
+  // The sample anew, with engines that take their time, one that fails and one that is held.
+  void LayOut() {
+    LayOutRoadSample();
+    sample::AddJunk({.id = L"temp", .scanDelayMs = 150, .cleanDelayMs = 400});
+    sample::AddJunk({.id = L"extra1", .failing = true});
+    sample::AddJunk({.id = L"bin", .scanDelayMs = 300, .cleanDelayMs = 200});
+    m_chosen.clear();
+    m_amounts.clear();
+    for (const auto& [tile, findings] : TileFindings()) {
+      for (const Finding& finding : findings) m_amounts[Name(finding)] = Amount(finding);
+    }
+  }
+
+  void Reopen() {
+    CloseDialogs();
+    ClosePage();
+    LayOut();
+    OpenPage();
+  }
+
+  // Every shown element of the front window that has an id.
+  std::vector<Isite::Ptr> Targets() const {
+    std::vector<Isite::Ptr> all;
+    const HWND front = m_driver.FrontWindow();
+    if (front) Collect(CWindowDriver::RootOf(front), all);
+    return all;
+  }
+
+  static void Collect(const Isite::Ptr& element, std::vector<Isite::Ptr>& all) {
+    if (!element || !element->IsVisible()) return;
+    const RECT rect = element->Rect();
+    if (element->Id() != 0 && rect.right > rect.left && rect.bottom > rect.top) all.push_back(element);
+    for (LONG index = 0, count = element->ChildCount(); index < count; ++index) Collect(element->ChildAt(index), all);
+    const LONG lines = element->State() & vistrel::kStateOpen ? element->LineCount() : 0;
+    for (LONG index = 0; index < lines; ++index) Collect(element->LineAt(index), all);
+  }
+
+  // The name of the tile that holds the element, if any.
+  static std::optional<std::wstring> TileOf(Isite::Ptr element) {
+    for (; element; element = element->Parent()) {
+      if (const Isite::Ptr name = element->Find(TileName); name && element->Find(TileBox)) return name->Text();
+    }
+    return std::nullopt;
+  }
+
+  // What the tiles on the page show now: a ticked or partly ticked tile counts as the user's choice.
+  void NoteTickedTiles() {
+    if (m_driver.FrontWindow() != Host().Handle()) return;
+    for (const Isite::Ptr& name : m_driver.FindAll(TileName)) {
+      const std::wstring tile = name->Text();
+      if (const Isite::Ptr box = m_user.TileBox(tile); box && box->Check() != vistrel::kUnchecked) Choose(tile);
+    }
+  }
+
+  void Choose(const std::wstring& tile) {
+    const auto found = TileFindings().find(tile);
+    if (found == TileFindings().end()) return;
+    for (const Finding& finding : found->second) m_chosen.insert(Name(finding));
+  }
+
+  // Whatever went since the last look must have been chosen.
+  void ExpectOnlyChosenGone(CTrial& trial) {
+    for (const auto& [tile, findings] : TileFindings()) {
+      for (const Finding& finding : findings) {
+        const std::wstring name = Name(finding);
+        const int amount = Amount(finding);
+        if (amount < m_amounts[name]) {
+          EXPECT_TRUE(m_chosen.contains(name))
+              << win::ToUtf8(name) << " went unchosen, at step " << trial.Step() << " after\n"
+              << History();
+        }
+        m_amounts[name] = amount;
+      }
+    }
+  }
+
+  void CloseDialogs() {
+    for (int attempt = 0; attempt < 20 && m_driver.FrontWindow() != Host().Handle(); ++attempt) {
+      if (const HWND front = m_driver.FrontWindow()) PostMessageW(front, WM_CLOSE, 0, 0);
+      (void)m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); },
+                               std::chrono::milliseconds(500));
+    }
+  }
+
+  void Note(CTrial& trial, const std::string& text) {
+    trial.Note(text);
+    m_history.push_back(std::to_string(trial.Step()) + " " + text);
+    if (m_history.size() > 40) m_history.pop_front();
+  }
+
+  std::string History() const {
+    std::string text;
+    for (const std::string& line : m_history) text += line + "\n";
+    return text;
+  }
+
+  void Act(CTrial& trial) {
+    CRandom& random = trial.Random();
+    const uint32_t choice = random.Below(1000);
+    if (choice < 4) {
+      Note(trial, "close and reopen the page");
+      Reopen();
+    } else if (choice < 30) {
+      const wchar_t* command = random.Pick(kNavigation);
+      Note(trial, "navigation " + win::ToUtf8(command));
+      (void)Navigate(command);
+    } else if (choice < 60) {
+      Note(trial, "close the front window");
+      if (const HWND front = m_driver.FrontWindow(); front && front != Host().Handle())
+        PostMessageW(front, WM_CLOSE, 0, 0);
+    } else if (choice < 70) {
+      Note(trial, "escape");
+      m_driver.PressKey(VK_ESCAPE);
+    } else {
+      const std::vector<Isite::Ptr> targets = Targets();
+      if (targets.empty()) return;
+      const Isite::Ptr& target = random.Pick(targets);
+      const std::optional<std::wstring> tile = TileOf(target);
+      if (choice < 150) {
+        Note(trial, "wheel on " + std::to_string(target->Id()));
+        m_driver.Wheel(target.Get(), random.OneIn(2) ? 1 : -2);
+      } else {
+        Note(trial, "click " + std::to_string(target->Id()) + " " + win::ToUtf8(tile.value_or(L"")));
+        if (tile) Choose(*tile);
+        m_driver.ClickAt(target.Get());
+      }
+    }
+    // Lets some of what the action started happen before the next one.
+    (void)m_driver.WaitUntil([] { return false; }, std::chrono::milliseconds(random.Below(250)));
+  }
+
+  CCleanPageUser m_user{m_driver};
+  std::set<std::wstring> m_chosen;
+  std::map<std::wstring, int> m_amounts;
+  std::deque<std::string> m_history;
+};
+
+TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
+  LayOut();
+  OpenPage();
+  CTrial trial("actions", {.shortPass = 300, .fullPass = 20'000});
+  int lockedSteps = 0;
+  int reopened = 0;
+  while (trial.NextStep()) {
+    NoteTickedTiles();
+    Act(trial);
+    ExpectOnlyChosenGone(trial);
+
+    lockedSteps = m_driver.FrontWindow() ? 0 : lockedSteps + 1;
+    ASSERT_LT(lockedSteps, 200) << "no window takes input";
+    // A sample that has been cleaned away is laid out again now and then.
+    if (trial.Step() % 500 == 0) {
+      trial.Note("lay the sample out again");
+      Reopen();
+      ++reopened;
+    }
+  }
+
+  // In the end the page must still be usable: closed dialogs, a scan, a result.
+  trial.Note("the last scan");
+  Reopen();
+  ASSERT_TRUE(m_user.Scan());
+  trial.Report(std::to_string(reopened) + " times laid out anew");
+}
+
+}  // namespace
+}  // namespace tidex::test
