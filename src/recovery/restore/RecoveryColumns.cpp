@@ -1,0 +1,81 @@
+#include "recovery/restore/RecoveryColumns.h"
+
+#include "core/ui/Dpi.h"
+#include "core/ui/ElementFactory.h"
+#include "core/ui/Styles.h"
+
+namespace tidex {
+namespace {
+
+constexpr int kHeaderHeight = 25;
+constexpr int kHeaderGap = 2;
+constexpr int kTitleOffset = 2;
+constexpr int kTitleIndent = 12;  // in line with the rows' first part
+constexpr wchar_t kHeaderTemplate[] = L"cleansoft_column";
+constexpr wchar_t kColumnStyle[] = L"tidex_panel_gray";
+constexpr wchar_t kTitleStyle[] = L"tidex_black_title";
+
+void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, const RECT& area, LONG index,
+               const RecoveryColumn& column, int titleOffset) {
+  const CElement panel = CreateElement(vistrel::kClassFrame, kColumnStyle);
+  const CElement title = CreateElement(vistrel::kClassText, kTitleStyle);
+  if (!panel || !title) return;
+  CheckSiteResult(header->InsertColumn(index, panel.Get()));
+  panel.SetRect({area.left + ScaleForDpi(column.left), area.top, area.left + ScaleForDpi(column.right), area.bottom});
+  SetSkinStyle(kColumnStyle, panel);
+
+  panel.Append(title);
+  const RECT cell = panel.Rect();
+  title.SetRect({cell.left + ScaleForDpi(kTitleIndent), cell.top + titleOffset, cell.right, cell.bottom});
+  SetTextStyle(kTitleStyle, title);
+  title.SetText(page.LoadStringByName(column.title));
+  title.Show();
+  panel.Show();
+}
+
+}  // namespace
+
+bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
+                                std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
+  const CElement element = CreateElement(vistrel::kClassHeader, kHeaderTemplate);
+  const auto header = element.As<Isite_header>();
+  if (!header) return false;
+
+  page.Root().Append(element);
+  const RECT below = list.Rect();
+  const LONG bottom = below.top - ScaleForDpi(kHeaderGap);
+  const RECT area{below.left, bottom - ScaleForDpi(kHeaderHeight), below.right, bottom};
+  element.SetRect(area);
+  element.SetImage(page.GetImageByName(L"IDI_SPLITER_CAP"));
+  element.Show();
+
+  const int titleOffset = scaleTitleOffset ? ScaleForDpi(kTitleOffset) : kTitleOffset;
+  LONG index = 0;
+  for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titleOffset);
+
+  if (const auto headed = list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
+  element.SetDisabled(true);
+  list.Relayout();
+  list.ModifyStyle(vistrel::kStyleFullRow, 0);
+  return true;
+}
+
+BoxState CombinedBoxState(size_t checked, size_t total) {
+  if (checked == 0) return BoxState::Unchecked;
+  return checked == total ? BoxState::Checked : BoxState::Partly;
+}
+
+CElement RowOfCellPart(const CElement& part) {
+  const CElement cell = part ? part.Parent() : CElement();
+  return cell ? cell.Parent() : CElement();
+}
+
+void SpanListWidth(const CElement& row, const CElement& list) {
+  const RECT bounds = list.Rect();
+  RECT rect = row.Rect();
+  rect.left = bounds.left;
+  rect.right = bounds.right;
+  row.SetRect(rect);
+}
+
+}  // namespace tidex
