@@ -69,7 +69,7 @@ CPluginRestoreWnd::~CPluginRestoreWnd() {
 }
 
 bool CPluginRestoreWnd::Create(const CElement& parent, const RECT& rect) {
-  if (Root()) return false;
+  if (Root() || Handle()) return false;
   m_loader.SetRestoreCallback(this);
   const std::wstring path = GetPluginRestorePanelXmlPath();
   if (!LoadMainFrame(path, parent)) return false;
@@ -94,6 +94,7 @@ bool CPluginRestoreWnd::Create(const CElement& parent, const RECT& rect) {
   }
   CreateColumnHeader();
   UpdateSelectionControls();
+  m_created = true;
   return true;
 }
 
@@ -122,7 +123,7 @@ void CPluginRestoreWnd::CreateColumnHeader() {
 
 void CPluginRestoreWnd::OnTabSelected() {
   // A restore's messages still queued carry items that a new listing would destroy.
-  if (!m_list || m_loading || m_restoring || m_loader.IsRunning()) return;
+  if (!m_created || m_loading || m_restoring || m_loader.IsRunning()) return;
   const std::scoped_lock lock(m_lock);
   m_loading = true;
   ClearList();

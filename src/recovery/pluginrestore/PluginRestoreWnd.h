@@ -133,6 +133,7 @@ class CPluginRestoreWnd final : public ITabSelChangeCallback,
   CElement m_rowTemplate;
   CElement m_loadingMark;
   bool m_headerMade = false;
+  bool m_created = false;  // by a Create that bound every element
 
   // Where the loader's worker sends its reports; null once the page is going.
   std::atomic<HWND> m_target = nullptr;
