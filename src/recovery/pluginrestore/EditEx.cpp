@@ -18,16 +18,19 @@ constexpr wchar_t kThumbImage[] = L"Common\\Image\\scrollv\\scrollbar_thumb.png"
 // The thumb picture holds four looks side by side; the first is drawn.
 constexpr int kThumbStates = 4;
 
-// Draws the whole source area of the picture stretched over the rectangle, with its own transparency.
-void PaintImage(HDC dc, const std::wstring& path, RECT target, int sourceParts) {
+// Draws the left `1 / sourceParts` of the picture stretched over the rectangle, with its own transparency.
+void PaintImage(HDC dc, const std::wstring& path, const RECT& target, int sourceParts) {
   const auto image = LoadThemeStorageImage(path);
   if (!image || win::Width(target) <= 0 || win::Height(target) <= 0) return;
-  Gdiplus::Graphics graphics(dc);
-  graphics.SetInterpolationMode(Gdiplus::InterpolationModeNearestNeighbor);
-  graphics.SetPixelOffsetMode(Gdiplus::PixelOffsetModeHalf);
-  const Gdiplus::Rect destination(target.left, target.top, win::Width(target), win::Height(target));
-  graphics.DrawImage(image.get(), destination, 0, 0, static_cast<INT>(image->GetWidth()) / sourceParts,
-                     static_cast<INT>(image->GetHeight()), Gdiplus::UnitPixel);
+  HBITMAP converted = nullptr;
+  if (image->GetHBITMAP(Gdiplus::Color(0xFF000000), &converted) != Gdiplus::Ok || !converted) return;
+  const win::UniqueBitmap bitmap(converted);
+  const win::UniqueMemoryDc memory(CreateCompatibleDC(dc));
+  if (!memory) return;
+  const win::ScopedSelection selection(memory.get(), bitmap.get());
+  const BLENDFUNCTION blend{.BlendOp = AC_SRC_OVER, .SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
+  AlphaBlend(dc, target.left, target.top, win::Width(target), win::Height(target), memory.get(), 0, 0,
+             static_cast<int>(image->GetWidth()) / sourceParts, static_cast<int>(image->GetHeight()), blend);
 }
 
 }  // namespace

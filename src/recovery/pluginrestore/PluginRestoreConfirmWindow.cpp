@@ -59,12 +59,8 @@ bool CPluginRestoreConfirmWindow::InitPage() {
 win::MessageResult CPluginRestoreConfirmWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_INITDIALOG:
-      // A page that does not load still leaves a working box.
       CThemedDialog::OnMessage(message, wParam, lParam);
-      m_submitDisabled = false;
-      SetSubmitDisabled(true);
-      SetUpFreeText();
-      return TRUE;
+      return OnInitDialog();
     case WM_COMMAND:
       if (LOWORD(wParam) == IDCANCEL) {
         Close(FeedbackSubmit::Cancelled);
@@ -106,6 +102,14 @@ HRESULT CPluginRestoreConfirmWindow::OnSiteCommand(ElementId id, const CElement&
       break;
   }
   return S_OK;
+}
+
+bool CPluginRestoreConfirmWindow::OnInitDialog() {
+  // The page has been loaded by now, or failed to; either way the box works.
+  m_submitDisabled = false;
+  SetSubmitDisabled(true);
+  SetUpFreeText();
+  return true;
 }
 
 void CPluginRestoreConfirmWindow::SetUpFreeText() {

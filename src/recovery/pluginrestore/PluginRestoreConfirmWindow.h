@@ -39,6 +39,7 @@ class CPluginRestoreConfirmWindow final : public CThemedDialog {
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
 
+  bool OnInitDialog();
   void SetUpFreeText();
   void ReplaceFont();
   void Close(FeedbackSubmit submit);
