@@ -2,6 +2,7 @@
 
 #include "core/env/FileVersion.h"
 #include "core/env/OSVersion.h"
+#include "core/ui/AtlAdviser.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
 #include "core/ui/ThemePaths.h"
@@ -16,6 +17,7 @@ namespace {
 using Id = CPluginRestoreConfirmWindow::Id;
 
 constexpr std::pair<int, Id> kReasons[] = {{1, Id::Reason1}, {2, Id::Reason2}, {4, Id::Reason4}, {8, Id::Reason8}};
+constexpr Id kConnected[] = {Id::Submit, Id::Decline, Id::Reason1, Id::Reason2, Id::Reason4, Id::Reason8};
 // Where the free-text box lies, before scaling.
 constexpr RECT kFreeTextRect = {19, 155, 427, 227};
 constexpr UINT_PTR kFocusTimer = 0;
@@ -50,9 +52,12 @@ bool CPluginRestoreConfirmWindow::InitPage() {
     title.ModifyFormat(vistrel::kFormatEndEllipsis);
   }
   m_textFrame = FindElementById(Id::TextFrame);
-  m_submit = Advise(Id::Submit);
-  Advise(Id::Decline);
-  for (const auto& [bit, id] : kReasons) m_reasons[bit] = Advise(id);
+  // Each element keeps its cookie as its user value, so that the window's end can disconnect it.
+  for (const Id id : kConnected) {
+    if (const CElement element = FindElementById(id)) element.SetData(AdviseElement(element, *this));
+  }
+  m_submit = FindElementById(Id::Submit);
+  for (const auto& [bit, id] : kReasons) m_reasons[bit] = FindElementById(id);
   return true;
 }
 
@@ -76,6 +81,7 @@ win::MessageResult CPluginRestoreConfirmWindow::OnMessage(UINT message, WPARAM w
       SetFocus(GetDlgItem(Handle(), IDC_FEEDBACK_HIDDEN_BUTTON));
       return 0;
     case WM_DESTROY:
+      for (const Id id : kConnected) UnadviseElementById(id);
       ReleaseElements();
       m_font.reset();
       return 0;
