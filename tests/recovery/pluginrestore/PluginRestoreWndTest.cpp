@@ -1,6 +1,5 @@
 // The plug-in restore page over the stand-in quarantine and plug-in module, driven as a user would.
 #include <gmock/gmock.h>
-#include <shlobj.h>
 
 #include <memory>
 
@@ -12,7 +11,7 @@
 #include "recovery/pluginrestore/PluginRestoreConfirmWindow.h"
 #include "recovery/pluginrestore/PluginRestoreWnd.h"
 #include "sample/Plugins.h"
-#include "support/SampleState.h"
+#include "support/RemovedPlugins.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
@@ -31,11 +30,7 @@ class CPluginRestoreWndTest : public CThemedTest {
  protected:
   void SetUp() override {
     CThemedTest::SetUp();
-    ResetToEmptySample(
-        "<component id='7' unit='4' installed='1'><category id='701' scannocfg='1'><group id='701_1'/>"
-        "<group id='701_2' defcheck='1'/><group id='701_3'/><group id='701_4'/><group id='701_5'/>"
-        "</category></component>");
-    RemoveDirectoryW(win::JoinPath(win::GetShellFolder(CSIDL_APPDATA), L"Vaultkeep").c_str());
+    ResetToEmptyPluginSample();
     kit::Journal::Clear();
   }
   void TearDown() override {
@@ -44,17 +39,8 @@ class CPluginRestoreWndTest : public CThemedTest {
     CThemedTest::TearDown();
   }
 
-  // A plug-in that a clean took off the system at `seconds`, into the quarantine or, without files, the history.
-  static void Remove(const sample::Plugin& plugin, int seconds) {
-    sample::AddPlugin(plugin);
-    const kit::CPluginArchive archive =
-        plugin.files.empty() ? kit::CPluginArchive::History() : kit::CPluginArchive::Quarantine();
-    ASSERT_TRUE(archive.Add(plugin.id));
-    const kit::CPluginArchive::Record record = archive.List().back();
-    kit::CManifest manifest = record.manifest;
-    manifest.SetNumber(L"RemovedAt", seconds * kSecond);
-    ASSERT_TRUE(manifest.Save(win::JoinPath(record.folder, kit::kPluginManifest)));
-  }
+  // Removed at `seconds`.
+  static void Remove(const sample::Plugin& plugin, int seconds) { RemovePlugin(plugin, seconds * kSecond); }
 
   void Open() {
     m_page = std::make_unique<CPluginRestoreWnd>();
