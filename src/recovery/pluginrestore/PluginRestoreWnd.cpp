@@ -5,16 +5,15 @@
 
 #include "core/env/FileVersion.h"
 #include "core/text/SizeText.h"
-#include "core/ui/Dpi.h"
 #include "core/ui/ElementFactory.h"
 #include "core/ui/ElementHelpers.h"
 #include "core/ui/SiteEngine.h"
-#include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
 #include "core/usage/UELogClient.h"
 #include "page/panels/PanelGeometry.h"
 #include "recovery/pluginrestore/PluginRestoreConfirmWindow.h"
 #include "recovery/pluginrestore/RestoreRecords.h"
+#include "recovery/restore/RecoveryListPage.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
 #include "win/Guard.h"
@@ -24,20 +23,11 @@ namespace {
 
 using Id = CPluginRestoreWnd::Id;
 
-struct Column {
-  int left;  // from the header's left, at 100%
-  int right;
-  const wchar_t* title;  // a text of the page's resources
-};
-
-constexpr Column kColumns[] = {
+constexpr RecoveryColumn kColumns[] = {
     {0, 553, L"IDI_COLUMN_NAME"},
     {553, 700, L"IDI_COLUMN_CLEANDATE"},
     {700, 920, L"IDI_COLUMN_OPER"},
 };
-constexpr int kHeaderHeight = 25;
-constexpr int kHeaderGap = 2;  // between the header and the list
-constexpr POINT kTitleOffset = {10, 2};
 
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
@@ -46,17 +36,6 @@ constexpr wchar_t kDeleteOneQuestion[] = L"确定要删除吗？彻底删除文�
 
 // How long the page waits, when it goes, for a restore that still asks the user something.
 constexpr DWORD kShutdownWaitMs = 10000;
-
-// Rows keep their buttons in a cell.
-CElement RowOfButton(const CElement& button) {
-  const CElement cell = button ? button.Parent() : CElement();
-  return cell ? cell.Parent() : CElement();
-}
-
-BoxState CombinedBoxState(size_t checked, size_t total) {
-  if (checked == 0) return BoxState::Unchecked;
-  return checked == total ? BoxState::Checked : BoxState::Partly;
-}
 
 void ReportUsage(const std::wstring& record) {
   CUELogClient client;
@@ -139,46 +118,7 @@ bool CPluginRestoreWnd::BindElements() {
 }
 
 void CPluginRestoreWnd::CreateColumnHeader() {
-  if (m_headerMade) return;
-  const CElement header = CreateElement(vistrel::kClassHeader, L"cleansoft_column");
-  const auto columns = header.As<Isite_header>();
-  if (!columns) return;
-  m_headerMade = true;
-
-  Root().Append(header);
-  const RECT list = m_list.Rect();
-  const LONG bottom = list.top - ScaleForDpi(kHeaderGap);
-  const RECT area{list.left, bottom - ScaleForDpi(kHeaderHeight), list.right, bottom};
-  header.SetRect(area);
-  header.SetImage(GetImageByName(L"IDI_SPLITER_CAP"));
-  header.Show();
-  AddColumns(columns, area);
-
-  // Disabled, so that its columns do not sort.
-  header.SetDisabled(true);
-  if (const auto headed = m_list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(header.Get()));
-  m_list.ModifyStyle(vistrel::kStyleFullRow, 0);
-  m_list.Relayout();
-}
-
-void CPluginRestoreWnd::AddColumns(const ComPtr<Isite_header>& header, const RECT& area) {
-  LONG index = 0;
-  for (const Column& column : kColumns) {
-    const CElement panel = CreateElement(vistrel::kClassFrame, L"tidex_panel_gray");
-    const CElement title = CreateElement(vistrel::kClassText, L"tidex_black_title");
-    if (!panel || !title) continue;
-    CheckSiteResult(header->InsertColumn(index++, panel.Get()));
-    panel.SetRect({area.left + ScaleForDpi(column.left), area.top, area.left + ScaleForDpi(column.right), area.bottom});
-    SetSkinStyle(L"tidex_panel_gray", panel);
-    panel.Append(title);
-    const RECT cell = panel.Rect();
-    title.SetRect(
-        {cell.left + ScaleForDpi(kTitleOffset.x), cell.top + ScaleForDpi(kTitleOffset.y), cell.right, cell.bottom});
-    SetTextStyle(L"tidex_black_title", title);
-    title.SetText(LoadStringByName(column.title));
-    title.Show();
-    panel.Show();
-  }
+  if (!m_headerMade) m_headerMade = CreateRecoveryColumnHeader(*this, m_list, kColumns, /*scaleTitleOffset=*/true);
 }
 
 void CPluginRestoreWnd::OnTabSelected() {
@@ -327,11 +267,7 @@ void CPluginRestoreWnd::AddRow(IQuarItemObj* item) {
   const CElement row = CreateSiteFrameControl(m_rowTemplate);
   if (!row) return;
   m_list.Append(row);
-  const RECT bounds = m_list.Rect();
-  RECT place = row.Rect();
-  place.left = bounds.left;
-  place.right = bounds.right;
-  row.SetRect(place);
+  SpanListWidth(row, m_list);
   row.SetUserValue(item);
   row.Show();
 
@@ -464,7 +400,7 @@ void CPluginRestoreWnd::OnRestoreOne(const CElement& sender) {
   m_declinedItems.clear();
   DisableControls();
   sender.ClearHover();
-  IQuarItemObj* const item = ItemOf(RowOfButton(sender));
+  IQuarItemObj* const item = ItemOf(RowOfCellPart(sender));
   if (!item) {
     ReturnToIdle();
     return;
@@ -540,7 +476,7 @@ void CPluginRestoreWnd::OnDeleteOne(const CElement& sender) {
       IDOK) {
     return;
   }
-  if (const CElement row = RowOfButton(sender)) {
+  if (const CElement row = RowOfCellPart(sender)) {
     IQuarItemObj* const item = ItemOf(row);
     if (!item || m_loader.DeleteItem(item)) {
       RemoveRow(row);

@@ -79,7 +79,6 @@ class CPluginRestoreWnd final : public ITabSelChangeCallback,
  private:
   bool BindElements();
   void CreateColumnHeader();
-  void AddColumns(const ComPtr<Isite_header>& header, const RECT& area);
 
   // CSiteEventSink
   HRESULT OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) override;
