@@ -62,31 +62,36 @@ HRESULT CRecoveryListPage::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lPara
 
 void CRecoveryListPage::CreateColumnHeader(std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
   if (m_headerMade || !m_list) return;
-  const CElement element = CreateElement(vistrel::kClassHeader, kHeaderTemplate);
-  const auto header = element.As<Isite_header>();
-  if (!header) return;
-
-  Root().Append(element);
-  const RECT below = m_list.Rect();
-  const LONG bottom = below.top - ScaleForDpi(kHeaderGap);
-  const RECT area{below.left, bottom - ScaleForDpi(kHeaderHeight), below.right, bottom};
-  element.SetRect(area);
-  element.SetImage(GetImageByName(L"IDI_SPLITER_CAP"));
-  element.Show();
-
-  const int titleOffset = scaleTitleOffset ? ScaleForDpi(kTitleOffset) : kTitleOffset;
-  LONG index = 0;
-  for (const RecoveryColumn& column : columns) AddColumn(*this, header, area, index++, column, titleOffset);
-
-  if (const auto headed = m_list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
-  element.SetDisabled(true);
-  m_list.Relayout();
-  m_list.ModifyStyle(vistrel::kStyleFullRow, 0);
-  m_headerMade = true;
+  m_headerMade = CreateRecoveryColumnHeader(*this, m_list, columns, scaleTitleOffset);
 }
 
 std::vector<CElement> CRecoveryListPage::Rows() const {
   return m_list ? m_list.Children() : std::vector<CElement>();
+}
+
+bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
+                                std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
+  const CElement element = CreateElement(vistrel::kClassHeader, kHeaderTemplate);
+  const auto header = element.As<Isite_header>();
+  if (!header) return false;
+
+  page.Root().Append(element);
+  const RECT below = list.Rect();
+  const LONG bottom = below.top - ScaleForDpi(kHeaderGap);
+  const RECT area{below.left, bottom - ScaleForDpi(kHeaderHeight), below.right, bottom};
+  element.SetRect(area);
+  element.SetImage(page.GetImageByName(L"IDI_SPLITER_CAP"));
+  element.Show();
+
+  const int titleOffset = scaleTitleOffset ? ScaleForDpi(kTitleOffset) : kTitleOffset;
+  LONG index = 0;
+  for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titleOffset);
+
+  if (const auto headed = list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
+  element.SetDisabled(true);
+  list.Relayout();
+  list.ModifyStyle(vistrel::kStyleFullRow, 0);
+  return true;
 }
 
 BoxState CombinedBoxState(size_t checked, size_t total) {

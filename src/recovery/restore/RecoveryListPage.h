@@ -62,6 +62,11 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
   ScopedDelayCall m_reload;
 };
 
+// Adds a disabled header to the page's root, 25 pixels high and 2 above the list, as wide as the list, and hands it to
+// the list. False, with nothing added, when the engine cannot make one.
+bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
+                                std::span<const RecoveryColumn> columns, bool scaleTitleOffset);
+
 // Of a box that stands for `total` boxes of which `checked` are.
 BoxState CombinedBoxState(size_t checked, size_t total);
 

@@ -1,6 +1,5 @@
 // The restore loader and its stores against the stand-in quarantine and plug-in module, over plug-ins of the sample.
 #include <gmock/gmock.h>
-#include <shlobj.h>
 
 #include <functional>
 #include <mutex>
@@ -10,7 +9,7 @@
 #include "kit/SuitePaths.h"
 #include "recovery/quarantine/SectionLoader.h"
 #include "sample/Plugins.h"
-#include "support/SampleState.h"
+#include "support/RemovedPlugins.h"
 #include "support/TestEngine.h"
 #include "win/Files.h"
 #include "win/Format.h"
@@ -93,27 +92,11 @@ class CLoaderRecorder final : public IPluginRestoreScanCallBack, public IPluginR
 class SectionLoader : public testing::Test {
  protected:
   SectionLoader() {
-    ResetToEmptySample(
-        "<component id='7' unit='4' installed='1'><category id='701' scannocfg='1'><group id='701_1'/>"
-        "<group id='701_2' defcheck='1'/><group id='701_3'/><group id='701_4'/><group id='701_5'/>"
-        "</category></component>");
-    RemoveDirectoryW(QuarantineFolder().c_str());
+    ResetToEmptyPluginSample();
     loader.SetRestoreCallback(&recorder);
   }
 
-  static std::wstring QuarantineFolder() { return win::JoinPath(win::GetShellFolder(CSIDL_APPDATA), L"Vaultkeep"); }
-
-  // Takes an installed plug-in off the system into the store that fits it, removed at `time` (a FILETIME value).
-  static void Remove(const sample::Plugin& plugin, int64_t time) {
-    sample::AddPlugin(plugin);
-    const kit::CPluginArchive archive =
-        plugin.files.empty() ? kit::CPluginArchive::History() : kit::CPluginArchive::Quarantine();
-    ASSERT_TRUE(archive.Add(plugin.id));
-    const kit::CPluginArchive::Record record = archive.List().back();
-    kit::CManifest manifest = record.manifest;
-    manifest.SetNumber(L"RemovedAt", time);
-    ASSERT_TRUE(manifest.Save(win::JoinPath(record.folder, kit::kPluginManifest)));
-  }
+  static void Remove(const sample::Plugin& plugin, int64_t time) { RemovePlugin(plugin, time); }
 
   static int64_t Now() {
     FILETIME now{};

@@ -1,0 +1,251 @@
+// The plug-in restore page over the stand-in quarantine and plug-in module, driven as a user would.
+#include <gmock/gmock.h>
+
+#include <memory>
+
+#include "core/env/FileVersion.h"
+#include "core/text/SizeText.h"
+#include "core/ui/ThemePaths.h"
+#include "kit/Journal.h"
+#include "kit/PluginStore.h"
+#include "recovery/pluginrestore/PluginRestoreConfirmWindow.h"
+#include "recovery/pluginrestore/PluginRestoreWnd.h"
+#include "sample/Plugins.h"
+#include "support/RemovedPlugins.h"
+#include "support/ThemeEnvironment.h"
+#include "support/WindowDriver.h"
+#include "win/Files.h"
+
+namespace tidex::test {
+namespace {
+
+using namespace testing;
+using Id = CPluginRestoreWnd::Id;
+using FeedbackId = CPluginRestoreConfirmWindow::Id;
+
+constexpr int64_t kPluginFileSize = 48 * 1024;
+constexpr int64_t kSecond = 10'000'000;  // of a FILETIME
+
+class CPluginRestoreWndTest : public CThemedTest {
+ protected:
+  void SetUp() override {
+    CThemedTest::SetUp();
+    ResetToEmptyPluginSample();
+    kit::Journal::Clear();
+  }
+  void TearDown() override {
+    m_page.reset();
+    EnableWindow(Owner(), TRUE);
+    CThemedTest::TearDown();
+  }
+
+  // Removed at `seconds`.
+  static void Remove(const sample::Plugin& plugin, int seconds) { RemovePlugin(plugin, seconds * kSecond); }
+
+  void Open() {
+    m_page = std::make_unique<CPluginRestoreWnd>();
+    ASSERT_TRUE(m_page->Create(SharedHost().PageSite(), CElement(SharedHost().PageSite()).Rect()));
+    m_page->GetRoot().Show();
+    Select();
+  }
+  void Select() {
+    m_page->OnTabSelected();
+    ASSERT_TRUE(m_driver.WaitUntilHidden(Id::Loading));
+  }
+
+  std::vector<std::wstring> Titles() const {
+    std::vector<std::wstring> titles;
+    for (const auto& title : m_driver.FindAll(Id::RowTitle)) titles.push_back(CWindowDriver::TextOf(title.Get()));
+    return titles;
+  }
+  Isite::Ptr Row(const std::wstring& title) const {
+    const Isite::Ptr text = m_driver.FindByText(Id::RowTitle, title);
+    EXPECT_TRUE(text) << "no row " << title;
+    return text ? text->Parent()->Parent() : nullptr;
+  }
+  void Check(const std::wstring& title) { m_driver.Click(m_driver.Find(Id::RowCheck, Row(title).Get()).Get()); }
+  BoxState SelectAllState() const { return CElement(m_driver.Find(Id::SelectAll)).Check(); }
+  bool IsRowChecked(const std::wstring& title) const {
+    return CElement(m_driver.Find(Id::RowCheck, Row(title).Get())).Check() != BoxState::Unchecked;
+  }
+  // Until the controls are enabled again at the end of a run.
+  bool WaitUntilIdle() {
+    return m_driver.WaitUntil([this] { return m_driver.IsEnabled(Id::List); });
+  }
+  static std::wstring UERecord(const std::wstring& name, int level, int retype, int allCheck) {
+    return L"<combo=plugin><ver=" + GetFileVersionText() + L"><type=RecoveryData><name=" + name + L"><level=" +
+           std::to_wstring(level) + L"><retype=" + std::to_wstring(retype) + L"><allcheck=" +
+           std::to_wstring(allCheck) + L">";
+  }
+
+  std::unique_ptr<CPluginRestoreWnd> m_page;
+  CWindowDriver m_driver;
+};
+
+TEST_F(CPluginRestoreWndTest, ListsOldestFirstAndTheBoxesFollowTheRows) {
+  Remove({.id = L"new", .attributes = {{L"Description", L"最近清理的"}}}, 30);
+  Remove({.id = L"old"}, 10);
+  Remove({.id = L"repair", .files = {}}, 20);
+  Open();
+  EXPECT_THAT(Titles(), ElementsAre(L"old", L"repair", L"new"));
+  EXPECT_EQ(m_driver.Text(Id::RowDescription, Row(L"new").Get()), L"最近清理的");
+  EXPECT_EQ(m_driver.Text(Id::RowTime, Row(L"old").Get()), L"1601-01-01 00:00:10");
+  EXPECT_THAT(m_driver.Text(Id::Summary), HasSubstr(FormatSizeTextPB(2 * kPluginFileSize)));
+  EXPECT_FALSE(m_driver.IsEnabled(Id::RestoreSelected));
+  EXPECT_FALSE(m_driver.IsEnabled(Id::DeleteSelected));
+
+  Check(L"repair");
+  EXPECT_EQ(SelectAllState(), BoxState::Partly);
+  EXPECT_TRUE(m_driver.IsEnabled(Id::RestoreSelected));
+  m_driver.Screenshot(L"plugin-restore");
+  m_driver.Click(Id::SelectAll);
+  const BoxState all = SelectAllState();
+  for (const wchar_t* title : {L"old", L"repair", L"new"}) {
+    EXPECT_EQ(CElement(m_driver.Find(Id::RowCheck, Row(title).Get())).Check(), all) << title;
+  }
+  EXPECT_EQ(m_driver.IsEnabled(Id::DeleteSelected), all != BoxState::Unchecked);
+
+  // Two selections in a row list once; the second finds the listing running.
+  const size_t listings = kit::Journal::Read(L"plugin-caller").size();
+  m_page->OnTabSelected();
+  m_page->OnTabSelected();
+  ASSERT_TRUE(m_driver.WaitUntilHidden(Id::Loading));
+  EXPECT_EQ(kit::Journal::Read(L"plugin-caller").size(), 2 * listings);
+  EXPECT_THAT(Titles(), ElementsAre(L"old", L"repair", L"new"));
+  EXPECT_EQ(SelectAllState(), BoxState::Unchecked);
+}
+
+TEST_F(CPluginRestoreWndTest, WithNothingToRestoreTheBoxesAreOff) {
+  Open();
+  EXPECT_THAT(Titles(), IsEmpty());
+  EXPECT_EQ(SelectAllState(), BoxState::Unchecked);
+  EXPECT_FALSE(m_driver.IsEnabled(Id::SelectAll));
+  EXPECT_FALSE(m_driver.IsEnabled(Id::RestoreSelected));
+  EXPECT_THAT(m_driver.Text(Id::Summary), HasSubstr(FormatSizeTextPB(0)));
+}
+
+TEST_F(CPluginRestoreWndTest, ARowsRestoreAsksWhyOnlyForAnOptionalPlugin) {
+  Remove({.id = L"optional", .cleanType = PluginCleanType::Optional}, 10);
+  Remove({.id = L"unwanted"}, 20);
+  Remove({.id = L"kept", .cleanType = PluginCleanType::Keep, .files = {}}, 30);
+  Open();
+
+  m_driver.Click(m_driver.Find(Id::RowRestore, Row(L"optional").Get()).Get());
+  ASSERT_TRUE(m_driver.WaitUntilShown(FeedbackId::Submit));
+  EXPECT_THAT(m_driver.Text(FeedbackId::Title), HasSubstr(L"optional"));
+  EXPECT_THAT(Titles(), ElementsAre(L"unwanted", L"kept"));
+  EXPECT_TRUE(sample::IsPluginInstalled(L"optional"));
+  m_driver.Click(FeedbackId::Decline);
+  ASSERT_TRUE(m_driver.WaitUntilHidden(FeedbackId::Submit));
+
+  m_driver.Click(m_driver.Find(Id::RowRestore, Row(L"kept").Get()).Get());
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return Titles().size() == 1; }));
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_FALSE(m_driver.IsShown(FeedbackId::Submit));
+  EXPECT_TRUE(sample::IsPluginInstalled(L"kept"));
+
+  const auto records = kit::Journal::Read(L"ue");
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[0], UERecord(L"optional", 2, 1, 0));
+  EXPECT_THAT(records[1], HasSubstr(L"<submit=2>"));
+  EXPECT_EQ(records[2], UERecord(L"kept", 1, 1, 0));
+}
+
+TEST_F(CPluginRestoreWndTest, RestoringTheCheckedReportsOnlyTheFailures) {
+  const std::wstring failing = std::to_wstring(static_cast<uint32_t>(E_FAIL));
+  Remove({.id = L"A", .attributes = {{L"RestoreAnswer", failing}}}, 10);
+  Remove({.id = L"B", .cleanType = PluginCleanType::Optional}, 20);
+  Remove({.id = L"C", .attributes = {{L"6661", L"4"}, {L"6662", L"真的要恢复 C 吗？"}}}, 30);
+  Remove({.id = L"D", .attributes = {{L"RestoreAnswer", L"2147945410"}}}, 40);  // done, after a restart
+  Remove({.id = L"E"}, 50);
+  Open();
+  for (const wchar_t* title : {L"A", L"B", L"C", L"D"}) Check(title);
+  m_driver.Click(Id::RestoreSelected);
+  EXPECT_FALSE(m_driver.IsEnabled(Id::SelectAll));
+
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"真的要恢复 C 吗？");
+  m_driver.AnswerMessageBox(IDNO);
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"以下 1 个插件恢复失败: \nA");
+  m_driver.AnswerMessageBox(IDOK);
+  ASSERT_TRUE(WaitUntilIdle());
+
+  EXPECT_THAT(Titles(), ElementsAre(L"A", L"C", L"E"));
+  EXPECT_FALSE(m_driver.IsShown(FeedbackId::Submit)) << "no feedback after restoring the checked";
+  EXPECT_TRUE(sample::IsPluginInstalled(L"B"));
+  EXPECT_FALSE(sample::IsPluginInstalled(L"C"));
+  EXPECT_THAT(kit::Journal::Read(L"ue"), ElementsAre(UERecord(L"B", 2, 2, 2), UERecord(L"D", 4, 2, 2)));
+  EXPECT_TRUE(IsRowChecked(L"A"));
+  EXPECT_EQ(SelectAllState(), BoxState::Partly);
+  EXPECT_TRUE(m_driver.IsEnabled(Id::RestoreSelected));
+}
+
+TEST_F(CPluginRestoreWndTest, ASelectionWhileARestoreRunsWaitsForItsEnd) {
+  Remove({.id = L"asks", .attributes = {{L"6661", L"4"}, {L"6662", L"q"}}}, 10);
+  Remove({.id = L"next"}, 20);
+  Open();
+  const size_t listings = kit::Journal::Read(L"plugin-caller").size();
+  Check(L"asks");
+  Check(L"next");
+  m_driver.Click(Id::RestoreSelected);
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"q");
+
+  // As the centre does when its window is shown or a tab is chosen: the items in the restore must stay.
+  m_page->OnTabSelected();
+  m_driver.AnswerMessageBox(IDYES);
+  ASSERT_TRUE(WaitUntilIdle());
+  EXPECT_THAT(Titles(), IsEmpty());
+  EXPECT_EQ(kit::Journal::Read(L"plugin-caller").size(), listings);
+  EXPECT_THAT(kit::Journal::Read(L"ue"), ElementsAre(UERecord(L"asks", 4, 2, 1), UERecord(L"next", 4, 2, 1)));
+
+  Select();  // accepted again once the restore has ended
+  EXPECT_EQ(kit::Journal::Read(L"plugin-caller").size(), 2 * listings);
+}
+
+TEST_F(CPluginRestoreWndTest, DeletesOnlyWhatTheUserConfirmsAndTheStoreLetsGo) {
+  Remove({.id = L"gone"}, 10);
+  Remove({.id = L"kept", .attributes = {{L"Undeletable", L"1"}}}, 20);
+  Remove({.id = L"history", .files = {}}, 30);
+  Open();
+
+  m_driver.Click(m_driver.Find(Id::RowDelete, Row(L"gone").Get()).Get());
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"确定要删除吗？彻底删除文件后将不能被恢复！");
+  m_driver.AnswerMessageBox(IDCANCEL);
+  EXPECT_THAT(Titles(), ElementsAre(L"gone", L"kept", L"history"));
+
+  m_driver.Click(m_driver.Find(Id::RowDelete, Row(L"gone").Get()).Get());
+  m_driver.WaitForMessageBox();
+  m_driver.AnswerMessageBox(IDOK);
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return Titles().size() == 2; }));
+  EXPECT_THAT(m_driver.Text(Id::Summary), HasSubstr(FormatSizeTextPB(kPluginFileSize)));
+
+  Check(L"kept");
+  Check(L"history");
+  m_driver.Click(Id::DeleteSelected);
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"确定要删除选定的项目吗？彻底删除后文件将不能被恢复！");
+  m_driver.AnswerMessageBox(IDOK);
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return Titles().size() == 1; }));
+  // The quarantine refused: its row, its check and its size stay.
+  EXPECT_THAT(Titles(), ElementsAre(L"kept"));
+  EXPECT_TRUE(IsRowChecked(L"kept"));
+  EXPECT_THAT(m_driver.Text(Id::Summary), HasSubstr(FormatSizeTextPB(kPluginFileSize)));
+  EXPECT_THAT(kit::CPluginArchive::History().List(), IsEmpty());
+  EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
+}
+
+TEST_F(CPluginRestoreWndTest, APageWithoutItsElementsIsOfNoUse) {
+  const std::wstring path = GetPluginRestorePanelXmlPath();
+  const auto original = win::ReadWholeFile(path);
+  ASSERT_TRUE(original);
+  std::string damaged(original->begin(), original->end());
+  damaged.replace(damaged.find("id=\"61246\""), 10, "id=\"61999\"");
+  ASSERT_TRUE(win::WriteWholeFile(path, damaged));
+  CPluginRestoreWnd page;
+  const bool created = page.Create(SharedHost().PageSite(), {0, 0, 920, 480});
+  ASSERT_TRUE(win::WriteWholeFile(path, *original));
+  EXPECT_FALSE(created);
+  page.OnTabSelected();  // nothing to list into
+  EXPECT_THAT(kit::Journal::Read(L"plugin-caller"), IsEmpty());
+}
+
+}  // namespace
+}  // namespace tidex::test
