@@ -13,6 +13,7 @@
 #include "module/MainWindowState.h"
 #include "module/VistrelUIPageBase.h"
 #include "page/panels/MainDlgCallback.h"
+#include "recovery/centre/RestoreZoneDlg.h"
 #include "recovery/classic/ClassicCleanDlg.h"
 
 namespace tidex {
@@ -79,6 +80,7 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   void OnPopupCloseAndRefresh();
   void RefreshSelectionState();
   static void OnAutoCleanSettings(const CElement& link);
+  void OnRecoveryCentre();
   void OnClassicClean();
   void OnLargeFileTool();
   void OnSysCleanTool(const CElement& link);
@@ -98,6 +100,7 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   CElement m_popupButton;
   CLinkBar m_linkBar{*this};
   CClassicCleanDlg m_classicClean{*this};
+  CRestoreZoneDlg m_restoreZone;
   CAtlAdviser m_adviser;
 
   std::unique_ptr<CTopPanel> m_topPanel;

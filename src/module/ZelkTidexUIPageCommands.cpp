@@ -148,6 +148,10 @@ HRESULT CZelkTidexUIPage::OnSiteCommand(ElementId id, const CElement& sender) {
     case Id::AutoCleanText:
       OnAutoCleanSettings(sender);
       break;
+    case Id::RecoveryIcon:
+    case Id::RecoveryText:
+      OnRecoveryCentre();
+      break;
     case Id::ClassicCleanIcon:
     case Id::ClassicCleanText:
       OnClassicClean();
@@ -209,6 +213,10 @@ void CZelkTidexUIPage::OnAutoCleanSettings(const CElement& link) {
   GetClickStat().ReportClick(L"autoclean");
   GetAutoCleanSettingHelper()->ShowSettingWnd(FindWindowW(kMainWindowClass, nullptr), 0, 0, 0, 0, 0);
   if (link) link.Host().SetFocusElement({});
+}
+
+void CZelkTidexUIPage::OnRecoveryCentre() {
+  m_restoreZone.Show(GetHostWindow());
 }
 
 void CZelkTidexUIPage::OnClassicClean() {
