@@ -7,9 +7,11 @@ namespace {
 
 constexpr WPARAM kAutoCleanSettings = 1;
 
+// Looked up again only when the monitor has gone since, as it does when it is restarted: a notice sent to its old
+// window would be lost.
 HWND GetMonitorWindow() {
   static HWND window = nullptr;
-  if (!window) window = FindWindowW(kMonitorWindowClass, nullptr);
+  if (!IsWindow(window)) window = FindWindowW(kMonitorWindowClass, nullptr);
   return window;
 }
 

@@ -1,0 +1,190 @@
+#include "recovery/autoclean/AutoCleanSettingUIPage.h"
+
+#include "host/window/MonitorWindow.h"
+#include "kit/Journal.h"
+#include "recovery/autoclean/AutoCleanElementId.h"
+#include "support/ScopedFile.h"
+#include "support/ThemeEnvironment.h"
+#include "support/WindowDriver.h"
+#include "win/Files.h"
+
+namespace tidex {
+namespace {
+
+using Id = AutoCleanElementId;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr wchar_t kMonitorEntry[] = L"Software\\tessavar\\tpi\\AutoCleanTrash";
+
+std::wstring IniValue(const wchar_t* key) {
+  wchar_t value[64] = {};
+  GetPrivateProfileStringW(L"clean", key, L"(none)", value, std::size(value), GetAutoCleanIniPath().c_str());
+  return value;
+}
+
+DWORD StartType() {
+  DWORD value = 0;
+  DWORD size = sizeof(value);
+  RegGetValueW(HKEY_LOCAL_MACHINE, kMonitorEntry, L"StartType", RRF_RT_REG_DWORD, nullptr, &value, &size);
+  return value;
+}
+
+class CAutoCleanSettingUIPageTest : public test::CThemedTest {
+ protected:
+  void SetUp() override {
+    CThemedTest::SetUp();
+    DeleteFileW(GetAutoCleanIniPath().c_str());
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kMonitorEntry);
+    kit::Journal::Clear();
+  }
+
+  void Open() {
+    m_driver.Start([this] { m_window.RunModal(Owner()); });
+    ASSERT_TRUE(m_driver.WaitUntilShown(Id::Switch));
+    EXPECT_FALSE(IsWindowEnabled(Owner()));
+  }
+
+  void Press(Id button) {
+    ASSERT_TRUE(m_driver.Click(button));
+    ASSERT_TRUE(m_driver.WaitUntilFinished());
+    EXPECT_TRUE(IsWindowEnabled(Owner()));
+  }
+
+  // Deletes the digits and types `digits` in their place.
+  void TypeHour(const std::wstring& digits) {
+    ASSERT_TRUE(m_driver.Click(Id::Hour));
+    m_driver.PressKey(VK_END);
+    m_driver.PressKey(VK_BACK);
+    m_driver.PressKey(VK_BACK);
+    m_driver.Type(digits);
+  }
+
+  std::wstring Hour() { return m_driver.Text(Id::Hour); }
+
+  // The settings notice is posted, so it may still be on its way.
+  std::vector<std::wstring> MonitorHeard(size_t notices) {
+    EXPECT_TRUE(m_driver.WaitUntil([&] { return kit::Journal::Read(L"monitor").size() >= notices; }));
+    return kit::Journal::Read(L"monitor");
+  }
+
+  const host::CMonitorWindow m_monitor;
+  AutoCleanSettings m_settings;
+  CAutoCleanSettingUIPage m_window{m_settings};
+  CWindowDriver m_driver;
+};
+
+TEST_F(CAutoCleanSettingUIPageTest, OkStoresTheScheduleAndTellsTheMonitor) {
+  Open();
+  EXPECT_FALSE(m_driver.IsEnabled(Id::Scheduled)) << "off, the type cannot be chosen";
+  ASSERT_TRUE(m_driver.Click(Id::Switch));
+  ASSERT_TRUE(m_driver.Click(Id::Scheduled));
+  EXPECT_TRUE(m_driver.IsEnabled(Id::HourUp));
+
+  ASSERT_TRUE(m_driver.Click(Id::Frequency));
+  ASSERT_TRUE(m_driver.Click(m_driver.FindByText(Id::FrequencyRow, L"每三天").Get()));
+  TypeHour(L"30");
+  EXPECT_EQ(Hour(), L"23");
+  ASSERT_TRUE(m_driver.Click(Id::CleanRegistry));
+  m_driver.Screenshot(L"autoclean-settings");
+  Press(Id::Ok);
+
+  EXPECT_EQ(IniValue(L"autocleanon"), L"true");
+  EXPECT_EQ(IniValue(L"autocleantype"), L"1");
+  EXPECT_EQ(IniValue(L"autofrequency"), L"1");
+  EXPECT_EQ(IniValue(L"autocleanhour"), L"23");
+  EXPECT_EQ(IniValue(L"trashauto"), L"true");
+  EXPECT_EQ(IniValue(L"traceauto"), L"false");
+  EXPECT_EQ(IniValue(L"registerauto"), L"true");
+  EXPECT_EQ(StartType(), 1u);
+  EXPECT_TRUE(m_settings.enabled);
+  EXPECT_THAT(MonitorHeard(2), ElementsAre(L"load AutoCleanTrash", L"settings-changed 1"));
+  EXPECT_THAT(kit::Journal::Read(L"click"),
+              ElementsAre(HasSubstr(L"b=settings_autoclean=1|settings_timing=1|settings_cleantrash=1|"
+                                    L"settings_cleanmark=0|settings_cleanregistry=1&")));
+
+  // The switch is unchanged now: the monitor is not told to load the clean again.
+  kit::Journal::Clear();
+  Open();
+  EXPECT_TRUE(m_driver.IsEnabled(Id::HourUp));
+  EXPECT_EQ(Hour(), L"23");
+  Press(Id::Ok);
+  EXPECT_THAT(MonitorHeard(1), ElementsAre(L"settings-changed 1"));
+}
+
+TEST_F(CAutoCleanSettingUIPageTest, CancelAndClosingStoreNothing) {
+  for (const bool byCancel : {true, false}) {
+    SetUp();
+    Open();
+    ASSERT_TRUE(m_driver.Click(Id::Switch));
+    ASSERT_TRUE(m_driver.Click(Id::Scheduled));
+    TypeHour(L"5");
+    ASSERT_TRUE(m_driver.Click(Id::CleanTraces));
+    if (byCancel) {
+      Press(Id::Cancel);
+    } else {
+      PostMessageW(m_window.Handle(), WM_CLOSE, 0, 0);
+      ASSERT_TRUE(m_driver.WaitUntilFinished());
+    }
+
+    EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
+    EXPECT_EQ(StartType(), 0u);
+    EXPECT_THAT(kit::Journal::Read(L"monitor"), testing::IsEmpty());
+    EXPECT_TRUE(IsWindowEnabled(Owner()));
+  }
+}
+
+TEST_F(CAutoCleanSettingUIPageTest, TheHourStaysWithinTheDay) {
+  Open();
+  ASSERT_TRUE(m_driver.Click(Id::Switch));
+  ASSERT_TRUE(m_driver.Click(Id::Scheduled));
+  const struct {
+    const wchar_t* typed;
+    const wchar_t* shown;
+  } typing[] = {{L"30", L"23"}, {L"", L"0"}, {L"7", L"7"}, {L"07", L"7"}};
+  for (const auto& [typed, shown] : typing) {
+    TypeHour(typed);
+    EXPECT_EQ(Hour(), shown) << typed;
+  }
+
+  TypeHour(L"23");
+  ASSERT_TRUE(m_driver.Click(Id::HourUp));
+  EXPECT_EQ(Hour(), L"23");
+  TypeHour(L"1");
+  ASSERT_TRUE(m_driver.Click(Id::HourDown));
+  ASSERT_TRUE(m_driver.Click(Id::HourDown));
+  EXPECT_EQ(Hour(), L"0");
+  Press(Id::Cancel);
+}
+
+TEST_F(CAutoCleanSettingUIPageTest, WithoutTheCleanProgramTheSwitchStaysOff) {
+  const test::CScopedFile noProgram(L"Sweeper\\Timbrush.exe", std::nullopt);
+  Open();
+  m_driver.Start([this] { m_driver.Click(Id::Switch); });
+  EXPECT_THAT(m_driver.WaitForMessageBox(), HasSubstr(L"自动清理已经被破坏"));
+  ASSERT_TRUE(m_driver.AnswerMessageBox(IDOK));
+  EXPECT_FALSE(m_driver.IsEnabled(Id::Scheduled));
+
+  Press(Id::Ok);
+  EXPECT_EQ(IniValue(L"autocleanon"), L"(none)");
+  EXPECT_THAT(MonitorHeard(1), ElementsAre(L"settings-changed 1"));
+}
+
+TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPassedOn) {
+  MSG quit{};
+  m_driver.Start([&] {
+    m_window.RunModal(Owner());
+    // What the loop below the window's, here the driver's, must still get.
+    PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  });
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::Switch));
+  m_driver.Start([] { PostQuitMessage(7); });
+  ASSERT_TRUE(m_driver.WaitUntilFinished());
+  EXPECT_EQ(quit.message, static_cast<UINT>(WM_QUIT));
+  EXPECT_EQ(quit.wParam, 7u);
+  EXPECT_EQ(m_window.Handle(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(Owner()));
+}
+
+}  // namespace
+}  // namespace tidex

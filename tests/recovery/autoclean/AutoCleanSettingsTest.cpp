@@ -1,0 +1,111 @@
+#include "recovery/autoclean/AutoCleanSettings.h"
+
+#include <ctime>
+
+#include "win/Files.h"
+
+namespace tidex {
+namespace {
+
+constexpr wchar_t kMonitorEntry[] = L"Software\\tessavar\\tpi\\AutoCleanTrash";
+
+std::wstring IniValue(const wchar_t* key) {
+  wchar_t value[64] = {};
+  GetPrivateProfileStringW(L"clean", key, L"(none)", value, std::size(value), GetAutoCleanIniPath().c_str());
+  return value;
+}
+
+void SetIniValue(const wchar_t* key, const wchar_t* value) {
+  ASSERT_TRUE(win::CreateFolders(win::ParentPath(GetAutoCleanIniPath())));
+  ASSERT_TRUE(WritePrivateProfileStringW(L"clean", key, value, GetAutoCleanIniPath().c_str()));
+}
+
+std::optional<DWORD> StartType() {
+  DWORD value = 0;
+  DWORD size = sizeof(value);
+  if (RegGetValueW(HKEY_LOCAL_MACHINE, kMonitorEntry, L"StartType", RRF_RT_REG_DWORD, nullptr, &value, &size)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+class CAutoCleanSettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    // Without its folder too where it can, which the first write must make.
+    DeleteFileW(GetAutoCleanIniPath().c_str());
+    RemoveDirectoryW(win::ParentPath(GetAutoCleanIniPath()).c_str());
+    RegDeleteTreeW(HKEY_LOCAL_MACHINE, kMonitorEntry);
+  }
+};
+
+TEST_F(CAutoCleanSettingsTest, ValuesOutOfRangeReadAsTheirDefaults) {
+  using enum AutoCleanFrequency;
+  using enum AutoCleanType;
+  const struct {
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> ini;
+    AutoCleanSettings read;
+  } cases[] = {
+      {{}, {false, Unscheduled, Daily, 12, true, false, false}},
+      {{{L"autocleanon", L"TRUE"}, {L"autocleantype", L"2"}, {L"autofrequency", L"7"}, {L"autocleanhour", L"24"}},
+       {true, Unscheduled, Daily, 12, true, false, false}},
+      {{{L"autocleanon", L"1"}, {L"autocleantype", L""}, {L"autofrequency", L"-1"}, {L"autocleanhour", L"-1"}},
+       {false, Unscheduled, Daily, 12, true, false, false}},
+      {{{L"autocleantype", L"1"},
+        {L"autofrequency", L"2"},
+        {L"autocleanhour", L"0"},
+        {L"trashauto", L"false"},
+        {L"traceauto", L"True"},
+        {L"registerauto", L"true"}},
+       {false, Scheduled, Weekly, 0, false, true, true}},
+  };
+  for (const auto& [ini, read] : cases) {
+    SetUp();
+    for (const auto& [key, value] : ini) SetIniValue(key, value);
+    EXPECT_EQ(ReadAutoCleanSettings(), read) << testing::PrintToString(ini.size());
+  }
+}
+
+TEST_F(CAutoCleanSettingsTest, WritingStoresEveryValueAsItIsButNotTheSwitch) {
+  WriteAutoCleanSettings({true, AutoCleanType::Scheduled, AutoCleanFrequency::EveryThreeDays, 30, false, true, true});
+  EXPECT_EQ(IniValue(L"autocleantype"), L"1");
+  EXPECT_EQ(IniValue(L"autofrequency"), L"1");
+  EXPECT_EQ(IniValue(L"autocleanhour"), L"30");
+  EXPECT_EQ(IniValue(L"trashauto"), L"false");
+  EXPECT_EQ(IniValue(L"traceauto"), L"true");
+  EXPECT_EQ(IniValue(L"registerauto"), L"true");
+  EXPECT_EQ(IniValue(L"autocleanon"), L"(none)");
+}
+
+TEST_F(CAutoCleanSettingsTest, TheSwitchGoesToTheMonitorsEntryAndTheIniFile) {
+  bool enabled = false;
+  EXPECT_FALSE(SetAutoCleanEnabled(enabled, false));
+  EXPECT_EQ(StartType(), std::nullopt);
+  EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
+
+  const int64_t before = _time64(nullptr);
+  EXPECT_TRUE(SetAutoCleanEnabled(enabled, true));
+  EXPECT_TRUE(enabled);
+  EXPECT_EQ(StartType(), 1u);
+  EXPECT_EQ(IniValue(L"autocleanon"), L"true");
+  EXPECT_EQ(IniValue(L"autocleanfirston"), L"true");
+  const int64_t trigger = std::stoll(IniValue(L"lastautocleandatebytrigger"));
+  EXPECT_GE(trigger, before);
+  EXPECT_LE(trigger, _time64(nullptr));
+
+  wchar_t image[64] = {};
+  DWORD size = sizeof(image);
+  EXPECT_EQ(RegGetValueW(HKEY_LOCAL_MACHINE, kMonitorEntry, L"ImagePath", RRF_RT_REG_SZ, nullptr, image, &size), 0);
+  EXPECT_STREQ(image, L"Wardel\\AutoCleanTrash.tpi");
+
+  SetIniValue(L"lastautocleandatebytrigger", L"5");
+  EXPECT_TRUE(SetAutoCleanEnabled(enabled, false));
+  EXPECT_FALSE(enabled);
+  EXPECT_EQ(StartType(), 2u);
+  EXPECT_EQ(IniValue(L"autocleanon"), L"false");
+  EXPECT_EQ(IniValue(L"autocleanfirston"), L"true");
+  EXPECT_EQ(IniValue(L"lastautocleandatebytrigger"), L"5");
+}
+
+}  // namespace
+}  // namespace tidex
