@@ -1,0 +1,88 @@
+// The windows that the page's links open: the recovery centre, the classic clean and the automatic clean's settings.
+#include "kit/Journal.h"
+#include "kit/SuitePaths.h"
+#include "module/PageElementId.h"
+#include "support/HostedPageTest.h"
+#include "win/Handles.h"
+
+namespace tidex {
+namespace {
+
+using Id = PageElementId;
+using testing::Contains;
+using testing::HasSubstr;
+
+enum class CentreId : WORD { PluginTab = 61217 };
+enum class ClassicId : WORD { SweeperTab = 61489 };
+enum class SettingsId : WORD { Switch = 6134, Cancel = 6133 };
+
+int CountClicks(const std::wstring& name) {
+  return static_cast<int>(std::ranges::count_if(kit::Journal::Read(L"click"), [&](const std::wstring& query) {
+    return query.find(L"b=" + name + L"&") != std::wstring::npos;
+  }));
+}
+
+class CWindowLinksTest : public test::CHostedPageTest {
+ protected:
+  void SetUp() override {
+    CHostedPageTest::SetUp();
+    kit::Journal::Clear();
+    OpenPage();
+  }
+};
+
+TEST_F(CWindowLinksTest, TheRecoveryCentreHoldsThePageWindowUntilThePageGoes) {
+  ASSERT_TRUE(m_driver.Click(Id::RecoveryText));
+  ASSERT_TRUE(m_driver.WaitUntilShown(CentreId::PluginTab));
+  const HWND centre = m_driver.FrontWindow();
+  EXPECT_NE(centre, Host().Handle());
+  EXPECT_FALSE(IsWindowEnabled(Host().Handle()));
+  m_driver.Screenshot(L"recovery");
+
+  ClosePage();
+  EXPECT_FALSE(IsWindow(centre));
+  EXPECT_TRUE(IsWindowEnabled(Host().Handle()));
+}
+
+TEST_F(CWindowLinksTest, TheClassicCleanWindowStandsBesideThePageAndGoesWithIt) {
+  ASSERT_TRUE(m_driver.Click(Id::ClassicCleanText));
+  ASSERT_TRUE(m_driver.WaitUntilShown(ClassicId::SweeperTab));
+  const HWND classic = m_driver.FrontWindow();
+  EXPECT_NE(classic, Host().Handle());
+  EXPECT_TRUE(IsWindowEnabled(Host().Handle()));
+  EXPECT_EQ(CountClicks(L"ClassicSweeper"), 1);
+
+  ClosePage();
+  EXPECT_FALSE(IsWindow(classic));
+}
+
+// A module of another process asks for the settings while the page shows them: the open window comes to the front.
+TEST_F(CWindowLinksTest, TheSettingsWindowIsRaisedForAnotherProcess) {
+  ASSERT_TRUE(m_driver.Click(Id::AutoCleanText));
+  ASSERT_TRUE(m_driver.WaitUntilShown(SettingsId::Switch));
+  const HWND settings = m_driver.FrontWindow();
+  EXPECT_FALSE(IsWindowEnabled(Host().Handle()));
+
+  std::wstring commandLine = L"Timbrush.exe /settings";
+  STARTUPINFOW startup{.cb = sizeof(startup)};
+  PROCESS_INFORMATION started{};
+  ASSERT_TRUE(CreateProcessW(kit::SuitePath(L"Sweeper\\Timbrush.exe").c_str(), commandLine.data(), nullptr, nullptr,
+                             FALSE, 0, nullptr, nullptr, &startup, &started));
+  const win::UniqueHandle process(started.hProcess);
+  const win::UniqueHandle thread(started.hThread);
+  const bool ended = m_driver.WaitUntil([&] { return WaitForSingleObject(process.get(), 0) == WAIT_OBJECT_0; });
+  if (!ended) TerminateProcess(process.get(), 1);
+  ASSERT_TRUE(ended) << "the other process opened a window of its own";
+  DWORD code = 1;
+  GetExitCodeProcess(process.get(), &code);
+  EXPECT_EQ(code, 0u);
+  EXPECT_THAT(kit::Journal::Read(L"start-program"), Contains(HasSubstr(L"/settings")));
+
+  EXPECT_EQ(m_driver.FrontWindow(), settings);
+  ASSERT_TRUE(m_driver.Click(SettingsId::Cancel));
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return !IsWindow(settings); }));
+  EXPECT_TRUE(IsWindowEnabled(Host().Handle()));
+}
+
+}  // namespace
+}  // namespace tidex
