@@ -1,9 +1,13 @@
 // The windows that the page's links open: the recovery centre, the classic clean and the automatic clean's settings.
+#include <tidex/AutoCleanSettingWnd.h>
+#include <tidex/Exports.h>
+
 #include "kit/Journal.h"
 #include "kit/SuitePaths.h"
 #include "module/PageElementId.h"
 #include "support/HostedPageTest.h"
 #include "win/Handles.h"
+#include "win/Module.h"
 
 namespace tidex {
 namespace {
@@ -82,6 +86,31 @@ TEST_F(CWindowLinksTest, TheSettingsWindowIsRaisedForAnotherProcess) {
   ASSERT_TRUE(m_driver.Click(SettingsId::Cancel));
   ASSERT_TRUE(m_driver.WaitUntil([&] { return !IsWindow(settings); }));
   EXPECT_TRUE(IsWindowEnabled(Host().Handle()));
+}
+
+TEST_F(CWindowLinksTest, OtherModulesShareOneSettingsObject) {
+  const auto createInterface = win::GetExport<TidexCreateInterfaceFn>(
+      GetModuleHandleW(kit::SuitePath(L"Tidex\\ZelkTidex.dll").c_str()), "CreateInterface");
+  ASSERT_NE(createInterface, nullptr);
+  EXPECT_EQ(createInterface(__uuidof(IAutoCleanSettingWnd), nullptr), E_INVALIDARG);
+
+  IAutoCleanSettingWnd* first = nullptr;
+  IAutoCleanSettingWnd* second = nullptr;
+  ASSERT_EQ(createInterface(IID_PPV_ARGS(&first)), S_OK);
+  ASSERT_EQ(createInterface(IID_PPV_ARGS(&second)), S_OK);
+  EXPECT_EQ(first, second);
+  first->Release();
+  second->Release();
+
+  // The process keeps a reference of its own.
+  IAutoCleanSettingWnd* again = nullptr;
+  ASSERT_EQ(createInterface(IID_PPV_ARGS(&again)), S_OK);
+  EXPECT_EQ(again, first);
+  void* untouched = &again;
+  EXPECT_EQ(again->QueryInterface(__uuidof(IClassFactory), &untouched), E_NOINTERFACE);
+  EXPECT_EQ(untouched, &again);
+  EXPECT_EQ(again->Reserved6(1, 2, 3, 4, 5), S_OK);
+  again->Release();
 }
 
 }  // namespace
