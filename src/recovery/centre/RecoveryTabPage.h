@@ -17,8 +17,9 @@ class IRecoveryTabPage : public ITabSelChangeCallback {
   virtual CElement RootElement() const = 0;
 };
 
-// Wraps one of the recovery pages, which share the shape of IRecoveryTabPage without deriving from it.
-template <class Page, CElement (Page::*GetRoot)() const>
+// Wraps one of the recovery pages, which share the shape of IRecoveryTabPage without deriving from it. `GetRoot` is
+// the page's accessor of its root element.
+template <class Page, auto GetRoot>
 class CRecoveryTabPage final : public IRecoveryTabPage {
  public:
   bool Create(const CElement& parent, const RECT& rect) override { return m_page.Create(parent, rect); }
