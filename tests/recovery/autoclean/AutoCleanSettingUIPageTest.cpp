@@ -3,6 +3,7 @@
 #include "host/window/MonitorWindow.h"
 #include "kit/Journal.h"
 #include "recovery/autoclean/AutoCleanElementId.h"
+#include "recovery/autoclean/StoredSettings.h"
 #include "support/ScopedFile.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
@@ -15,20 +16,9 @@ using Id = AutoCleanElementId;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr wchar_t kMonitorEntry[] = L"Software\\tessavar\\tpi\\AutoCleanTrash";
-
-std::wstring IniValue(const wchar_t* key) {
-  wchar_t value[64] = {};
-  GetPrivateProfileStringW(L"clean", key, L"(none)", value, std::size(value), GetAutoCleanIniPath().c_str());
-  return value;
-}
-
-DWORD StartType() {
-  DWORD value = 0;
-  DWORD size = sizeof(value);
-  RegGetValueW(HKEY_LOCAL_MACHINE, kMonitorEntry, L"StartType", RRF_RT_REG_DWORD, nullptr, &value, &size);
-  return value;
-}
+using test::IniValue;
+using test::kMonitorEntry;
+using test::StoredStartType;
 
 class CAutoCleanSettingUIPageTest : public test::CThemedTest {
  protected:
@@ -96,7 +86,7 @@ TEST_F(CAutoCleanSettingUIPageTest, OkStoresTheScheduleAndTellsTheMonitor) {
   EXPECT_EQ(IniValue(L"trashauto"), L"true");
   EXPECT_EQ(IniValue(L"traceauto"), L"false");
   EXPECT_EQ(IniValue(L"registerauto"), L"true");
-  EXPECT_EQ(StartType(), 1u);
+  EXPECT_EQ(StoredStartType(), 1u);
   EXPECT_TRUE(m_settings.enabled);
   EXPECT_THAT(MonitorHeard(2), ElementsAre(L"load AutoCleanTrash", L"settings-changed 1"));
   EXPECT_THAT(kit::Journal::Read(L"click"),
@@ -128,7 +118,7 @@ TEST_F(CAutoCleanSettingUIPageTest, CancelAndClosingStoreNothing) {
     }
 
     EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
-    EXPECT_EQ(StartType(), 0u);
+    EXPECT_EQ(StoredStartType(), 0u);
     EXPECT_THAT(kit::Journal::Read(L"monitor"), testing::IsEmpty());
     EXPECT_TRUE(IsWindowEnabled(Owner()));
   }

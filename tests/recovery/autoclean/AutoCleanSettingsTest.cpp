@@ -2,31 +2,19 @@
 
 #include <ctime>
 
+#include "recovery/autoclean/StoredSettings.h"
 #include "win/Files.h"
 
 namespace tidex {
 namespace {
 
-constexpr wchar_t kMonitorEntry[] = L"Software\\tessavar\\tpi\\AutoCleanTrash";
-
-std::wstring IniValue(const wchar_t* key) {
-  wchar_t value[64] = {};
-  GetPrivateProfileStringW(L"clean", key, L"(none)", value, std::size(value), GetAutoCleanIniPath().c_str());
-  return value;
-}
+using test::IniValue;
+using test::kMonitorEntry;
+using test::StoredStartType;
 
 void SetIniValue(const wchar_t* key, const wchar_t* value) {
   ASSERT_TRUE(win::CreateFolders(win::ParentPath(GetAutoCleanIniPath())));
   ASSERT_TRUE(WritePrivateProfileStringW(L"clean", key, value, GetAutoCleanIniPath().c_str()));
-}
-
-std::optional<DWORD> StartType() {
-  DWORD value = 0;
-  DWORD size = sizeof(value);
-  if (RegGetValueW(HKEY_LOCAL_MACHINE, kMonitorEntry, L"StartType", RRF_RT_REG_DWORD, nullptr, &value, &size)) {
-    return std::nullopt;
-  }
-  return value;
 }
 
 class CAutoCleanSettingsTest : public testing::Test {
@@ -80,13 +68,13 @@ TEST_F(CAutoCleanSettingsTest, WritingStoresEveryValueAsItIsButNotTheSwitch) {
 TEST_F(CAutoCleanSettingsTest, TheSwitchGoesToTheMonitorsEntryAndTheIniFile) {
   bool enabled = false;
   EXPECT_FALSE(SetAutoCleanEnabled(enabled, false));
-  EXPECT_EQ(StartType(), std::nullopt);
+  EXPECT_EQ(StoredStartType(), 0u);
   EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
 
   const int64_t before = _time64(nullptr);
   EXPECT_TRUE(SetAutoCleanEnabled(enabled, true));
   EXPECT_TRUE(enabled);
-  EXPECT_EQ(StartType(), 1u);
+  EXPECT_EQ(StoredStartType(), 1u);
   EXPECT_EQ(IniValue(L"autocleanon"), L"true");
   EXPECT_EQ(IniValue(L"autocleanfirston"), L"true");
   const int64_t trigger = std::stoll(IniValue(L"lastautocleandatebytrigger"));
@@ -101,7 +89,7 @@ TEST_F(CAutoCleanSettingsTest, TheSwitchGoesToTheMonitorsEntryAndTheIniFile) {
   SetIniValue(L"lastautocleandatebytrigger", L"5");
   EXPECT_TRUE(SetAutoCleanEnabled(enabled, false));
   EXPECT_FALSE(enabled);
-  EXPECT_EQ(StartType(), 2u);
+  EXPECT_EQ(StoredStartType(), 2u);
   EXPECT_EQ(IniValue(L"autocleanon"), L"false");
   EXPECT_EQ(IniValue(L"autocleanfirston"), L"true");
   EXPECT_EQ(IniValue(L"lastautocleandatebytrigger"), L"5");

@@ -4,6 +4,7 @@
 
 #include "core/ui/ElementFactory.h"
 #include "kit/Journal.h"
+#include "recovery/ClickNames.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 
@@ -49,16 +50,6 @@ class CFakePage final : public IRecoveryTabPage {
   const Outcome m_outcome;
 };
 
-// The click statistics of the recovery centre, oldest first.
-std::vector<std::wstring> RecoveryClicks() {
-  std::vector<std::wstring> names;
-  for (const std::wstring& query : kit::Journal::Read(L"click")) {
-    const size_t start = query.find(L"b=Clean_Recovery");
-    if (start != std::wstring::npos) names.push_back(query.substr(start + 2, query.find(L'&', start) - start - 2));
-  }
-  return names;
-}
-
 class CRestoreZoneDlgTest : public test::CThemedTest {
  protected:
   void SetUp() override {
@@ -88,7 +79,7 @@ TEST_F(CRestoreZoneDlgTest, TheFirstShowingOpensThePluginTabOverADisabledOwner) 
   EXPECT_FALSE(IsWindowEnabled(Owner()));
   EXPECT_EQ(GetWindow(centre.Handle(), GW_OWNER), Owner());
   EXPECT_EQ(GetWindowLongW(centre.Handle(), GWL_STYLE) & WS_CAPTION, 0);
-  EXPECT_THAT(RecoveryClicks(), ElementsAre(L"Clean_RecoveryPlugin"));
+  EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), ElementsAre(L"Clean_RecoveryPlugin"));
 
   for (const Id tab : {Id::RegistryTab, Id::PluginTab, Id::SoftHistoryTab}) EXPECT_EQ(m_pages[tab].created, 1);
   EXPECT_TRUE(IsShown(Id::PluginTab));
@@ -112,7 +103,7 @@ TEST_F(CRestoreZoneDlgTest, EachSwitchReportsItsTabAndTellsItsPage) {
     kit::Journal::Clear();
     const int selected = m_pages[tab].selected;
     ASSERT_TRUE(m_driver.Click(tab));
-    EXPECT_THAT(RecoveryClicks(), ElementsAre(click));
+    EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), ElementsAre(click));
     EXPECT_EQ(m_pages[tab].selected, selected + 1);
     for (const auto& [other, log] : m_pages) EXPECT_EQ(IsShown(other), other == tab);
   }
@@ -137,7 +128,7 @@ TEST_F(CRestoreZoneDlgTest, ClosingHidesAndFreesTheOwnerAndShowingAgainReloadsTh
   EXPECT_FALSE(IsWindowEnabled(Owner()));
   EXPECT_EQ(registry.selected, selected + 1);
   EXPECT_TRUE(IsShown(Id::RegistryTab));
-  EXPECT_THAT(RecoveryClicks(), IsEmpty());
+  EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), IsEmpty());
   for (const auto& [tab, log] : m_pages) EXPECT_EQ(log.created, 1);
   SendMessageW(centre.Handle(), WM_CLOSE, 0, 0);
 }
@@ -171,11 +162,11 @@ TEST_F(CRestoreZoneDlgTest, APageThatFailsIsHiddenAndItsTabDoesNothing) {
       EXPECT_EQ(m_pages[failed].selected, 0);
       EXPECT_EQ(m_pages[failed].destroyed, 1);
     }
-    EXPECT_THAT(RecoveryClicks(), IsEmpty());
+    EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), IsEmpty());
 
     ASSERT_TRUE(m_driver.Click(Id::RegistryTab));
     EXPECT_TRUE(IsShown(Id::RegistryTab));
-    EXPECT_THAT(RecoveryClicks(), ElementsAre(L"Clean_RecoveryReg"));
+    EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), ElementsAre(L"Clean_RecoveryReg"));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/Journal.h"
 #include "kit/StandInOptions.h"
+#include "recovery/ClickNames.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 
@@ -26,16 +27,6 @@ class CMainPage final : public IMainDlgCallback {
   PanelId GetCurrentPanelId() override { return PanelId::None; }
   bool IsPageShown() override { return true; }
 };
-
-// The click statistics of the classic clean window, oldest first.
-std::vector<std::wstring> ClassicClicks() {
-  std::vector<std::wstring> names;
-  for (const std::wstring& query : kit::Journal::Read(L"click")) {
-    const size_t start = query.find(L"b=Classic");
-    if (start != std::wstring::npos) names.push_back(query.substr(start + 2, query.find(L'&', start) - start - 2));
-  }
-  return names;
-}
 
 HWND FindSweeperWindow(HWND parent) {
   HWND found = nullptr;
@@ -76,7 +67,7 @@ TEST_F(CClassicCleanDlgTest, HostsTheThreePagesOfTheSuiteUnderItsTabs) {
   window.Show();
   ASSERT_TRUE(m_driver.WaitUntilShown(Id::SweeperTab));
   EXPECT_EQ(GetWindow(window.Handle(), GW_OWNER), nullptr);
-  EXPECT_THAT(ClassicClicks(), ElementsAre(L"ClassicSweeper"));
+  EXPECT_THAT(test::ClickNames(L"Classic"), ElementsAre(L"ClassicSweeper"));
   // The sweeper's page is a child window of its own, which comes shortly after.
   ASSERT_TRUE(m_driver.WaitUntil([&] { return IsWindowVisible(FindSweeperWindow(window.Handle())); }));
   m_driver.Screenshot(L"classic-clean");
@@ -87,7 +78,7 @@ TEST_F(CClassicCleanDlgTest, HostsTheThreePagesOfTheSuiteUnderItsTabs) {
   ASSERT_TRUE(m_driver.Click(Id::PluginTab));
   ASSERT_TRUE(WaitForPage(L"插件清理"));
   ASSERT_TRUE(m_driver.Click(Id::SoftTab));
-  EXPECT_THAT(ClassicClicks(),
+  EXPECT_THAT(test::ClickNames(L"Classic"),
               ElementsAre(L"ClassicSweeper", L"ClassicCleanSoft", L"ClassicPlugin", L"ClassicCleanSoft"));
   EXPECT_THAT(kit::Journal::Read(L"classic-page"),
               ElementsAre(L"Sysbroom init", L"Sysbroom create", L"Appsweep create", L"Appsweep show", L"Navmend create",
@@ -100,7 +91,7 @@ TEST_F(CClassicCleanDlgTest, HostsTheThreePagesOfTheSuiteUnderItsTabs) {
   window.Show();
   EXPECT_TRUE(IsWindowVisible(window.Handle()));
   ASSERT_TRUE(WaitForPage(L"软件清理"));
-  EXPECT_THAT(ClassicClicks(), IsEmpty());
+  EXPECT_THAT(test::ClickNames(L"Classic"), IsEmpty());
   EXPECT_THAT(kit::Journal::Read(L"classic-page"), IsEmpty());
 }
 

@@ -5,6 +5,7 @@
 #include "kit/Journal.h"
 #include "kit/SuitePaths.h"
 #include "module/PageElementId.h"
+#include "recovery/ClickNames.h"
 #include "support/HostedPageTest.h"
 #include "win/Handles.h"
 #include "win/Module.h"
@@ -19,12 +20,6 @@ using testing::HasSubstr;
 enum class CentreId : WORD { PluginTab = 61217 };
 enum class ClassicId : WORD { SweeperTab = 61489 };
 enum class SettingsId : WORD { Switch = 6134, Cancel = 6133 };
-
-int CountClicks(const std::wstring& name) {
-  return static_cast<int>(std::ranges::count_if(kit::Journal::Read(L"click"), [&](const std::wstring& query) {
-    return query.find(L"b=" + name + L"&") != std::wstring::npos;
-  }));
-}
 
 class CWindowLinksTest : public test::CHostedPageTest {
  protected:
@@ -54,7 +49,7 @@ TEST_F(CWindowLinksTest, TheClassicCleanWindowStandsBesideThePageAndGoesWithIt) 
   const HWND classic = m_driver.FrontWindow();
   EXPECT_NE(classic, Host().Handle());
   EXPECT_TRUE(IsWindowEnabled(Host().Handle()));
-  EXPECT_EQ(CountClicks(L"ClassicSweeper"), 1);
+  EXPECT_THAT(test::ClickNames(L"Classic"), testing::ElementsAre(L"ClassicSweeper"));
 
   ClosePage();
   EXPECT_FALSE(IsWindow(classic));
