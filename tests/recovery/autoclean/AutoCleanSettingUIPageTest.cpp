@@ -79,13 +79,10 @@ TEST_F(CAutoCleanSettingUIPageTest, OkStoresTheScheduleAndTellsTheMonitor) {
   m_driver.Screenshot(L"autoclean-settings");
   Press(Id::Ok);
 
-  EXPECT_EQ(IniValue(L"autocleanon"), L"true");
-  EXPECT_EQ(IniValue(L"autocleantype"), L"1");
-  EXPECT_EQ(IniValue(L"autofrequency"), L"1");
-  EXPECT_EQ(IniValue(L"autocleanhour"), L"23");
-  EXPECT_EQ(IniValue(L"trashauto"), L"true");
-  EXPECT_EQ(IniValue(L"traceauto"), L"false");
-  EXPECT_EQ(IniValue(L"registerauto"), L"true");
+  const test::IniEntries stored{{L"autocleanon", L"true"}, {L"autocleantype", L"1"}, {L"autofrequency", L"1"},
+                                {L"autocleanhour", L"23"}, {L"trashauto", L"true"},  {L"traceauto", L"false"},
+                                {L"registerauto", L"true"}};
+  EXPECT_EQ(test::IniValues(stored), stored);
   EXPECT_EQ(StoredStartType(), 1u);
   EXPECT_TRUE(m_settings.enabled);
   EXPECT_THAT(MonitorHeard(2), ElementsAre(L"load AutoCleanTrash", L"settings-changed 1"));

@@ -56,13 +56,10 @@ TEST_F(CAutoCleanSettingsTest, ValuesOutOfRangeReadAsTheirDefaults) {
 
 TEST_F(CAutoCleanSettingsTest, WritingStoresEveryValueAsItIsButNotTheSwitch) {
   WriteAutoCleanSettings({true, AutoCleanType::Scheduled, AutoCleanFrequency::EveryThreeDays, 30, false, true, true});
-  EXPECT_EQ(IniValue(L"autocleantype"), L"1");
-  EXPECT_EQ(IniValue(L"autofrequency"), L"1");
-  EXPECT_EQ(IniValue(L"autocleanhour"), L"30");
-  EXPECT_EQ(IniValue(L"trashauto"), L"false");
-  EXPECT_EQ(IniValue(L"traceauto"), L"true");
-  EXPECT_EQ(IniValue(L"registerauto"), L"true");
-  EXPECT_EQ(IniValue(L"autocleanon"), L"(none)");
+  const test::IniEntries stored{{L"autocleantype", L"1"},   {L"autofrequency", L"1"}, {L"autocleanhour", L"30"},
+                                {L"trashauto", L"false"},   {L"traceauto", L"true"},  {L"registerauto", L"true"},
+                                {L"autocleanon", L"(none)"}};
+  EXPECT_EQ(test::IniValues(stored), stored);
 }
 
 TEST_F(CAutoCleanSettingsTest, TheSwitchGoesToTheMonitorsEntryAndTheIniFile) {

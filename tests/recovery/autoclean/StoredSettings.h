@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include <map>
 #include <string>
 
 #include "recovery/autoclean/AutoCleanSettings.h"
@@ -16,6 +17,15 @@ inline std::wstring IniValue(const wchar_t* key) {
   wchar_t value[64] = {};
   GetPrivateProfileStringW(L"clean", key, L"(none)", value, std::size(value), GetAutoCleanIniPath().c_str());
   return value;
+}
+
+using IniEntries = std::map<std::wstring, std::wstring>;
+
+// The values of the keys of `keys`, whatever values it holds: for comparing with it.
+inline IniEntries IniValues(const IniEntries& keys) {
+  IniEntries values;
+  for (const auto& [key, value] : keys) values[key] = IniValue(key.c_str());
+  return values;
 }
 
 // 0 when there is none.
