@@ -50,8 +50,8 @@ HWND FindOpenAutoCleanSettingWindow() {
   return IsWindow(window) ? window : nullptr;
 }
 
-CAutoCleanSettingUIPage::CAutoCleanSettingUIPage(AutoCleanSettings& settings)
-    : CThemedWindow(GetAutoCleanSettingWndXmlPath()), m_settings(settings) {}
+CAutoCleanSettingUIPage::CAutoCleanSettingUIPage(AutoCleanSettings& settings, std::wstring pagePath)
+    : CThemedWindow(pagePath.empty() ? GetAutoCleanSettingWndXmlPath() : std::move(pagePath)), m_settings(settings) {}
 
 CAutoCleanSettingUIPage::~CAutoCleanSettingUIPage() {
   Destroy();

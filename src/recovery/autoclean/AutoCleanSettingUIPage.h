@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/ui/ThemedWindow.h"
 #include "recovery/autoclean/AutoCleanSettings.h"
@@ -18,7 +19,8 @@ HWND FindOpenAutoCleanSettingWindow();
 class CAutoCleanSettingUIPage final : public CThemedWindow {
  public:
   // `settings` follows what is stored: it is read when the window opens and changes with OK.
-  explicit CAutoCleanSettingUIPage(AutoCleanSettings& settings);
+  // Tests may bring a page file of their own.
+  explicit CAutoCleanSettingUIPage(AutoCleanSettings& settings, std::wstring pagePath = {});
   ~CAutoCleanSettingUIPage() override;
 
   // Returns when the window is gone, with the parent enabled. A WM_QUIT closes the window and is posted again.

@@ -173,5 +173,28 @@ TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPasse
   EXPECT_TRUE(IsWindowEnabled(Owner()));
 }
 
+// Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded.
+TEST_F(CAutoCleanSettingUIPageTest, APageWithoutARequiredControlStoresNothing) {
+  const std::string required[] = {R"(<radio id="6123" y="40" w="90" h="24"/>)",
+                                  R"(<radio id="6124" y="70" w="90" h="24"/>)",
+                                  R"(<edit id="6127" y="100" w="90" h="30"/>)"};
+  for (size_t missing = 0; missing < std::size(required); ++missing) {
+    std::string page = R"(<page><frame id="6116" w="300" h="300"><button id="6134" w="40" h="20"/>)"
+                       R"(<combo id="6138" x="100" w="90" h="30"/><text id="6139" w="90" h="20" visible="false"/>)"
+                       R"(<button id="6132" x="200" y="200" w="80" h="30" text="ok"/>)";
+    for (size_t control = 0; control < std::size(required); ++control) {
+      if (control != missing) page += required[control];
+    }
+    AutoCleanSettings settings;
+    CAutoCleanSettingUIPage window(settings, test::WritePageFile(page + "</frame></page>"));
+    m_driver.Start([&] { window.RunModal(Owner()); });
+    ASSERT_TRUE(IsWindowVisible(window.Handle())) << "the window stays up without content until it is closed";
+    PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    ASSERT_TRUE(m_driver.WaitUntilFinished());
+    EXPECT_TRUE(IsWindowEnabled(Owner()));
+    EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
+  }
+}
+
 }  // namespace
 }  // namespace tidex
