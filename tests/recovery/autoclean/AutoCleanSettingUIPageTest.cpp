@@ -1,6 +1,9 @@
 #include "recovery/autoclean/AutoCleanSettingUIPage.h"
 
 #include "host/window/MonitorWindow.h"
+#include <ctime>
+
+#include "core/text/SizeText.h"
 #include "kit/Journal.h"
 #include "recovery/autoclean/AutoCleanElementId.h"
 #include "recovery/autoclean/StoredSettings.h"
@@ -8,6 +11,7 @@
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
+#include "win/Format.h"
 
 namespace tidex {
 namespace {
@@ -171,6 +175,45 @@ TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPasse
   EXPECT_EQ(quit.wParam, 7u);
   EXPECT_EQ(m_window.Handle(), nullptr);
   EXPECT_TRUE(IsWindowEnabled(Owner()));
+}
+
+TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHasDone) {
+  const int64_t now = _time64(nullptr);
+  const int64_t lastClean = now - 3 * 24 * 3600;
+  tm local{};
+  _localtime64_s(&local, &lastClean);
+  const std::wstring lastDate = win::Format(L"%.4d-%.2d-%.2d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+  const struct {
+    test::IniEntries ini;
+    std::wstring firstLine;
+    std::optional<std::wstring> secondLine;  // none when it is hidden
+  } cases[] = {
+      {{}, L"自动帮您清理电脑垃圾", std::nullopt},
+      {{{L"autocleanon", L"true"}, {L"lastautocleandatebytrigger", std::to_wstring(now)}},
+       L"自动帮您清理电脑垃圾",
+       L"首次清理完成后"},
+      {{{L"autocleanon", L"true"}, {L"lastautocleandatebytrigger", std::to_wstring(now - 2 * 24 * 3600)}},
+       L"自动帮您清理电脑垃圾",
+       std::nullopt},
+      {{{L"lastautocleandate", std::to_wstring(lastClean)}, {L"totalsize", L"3145728"}, {L"filecount", L"17"}},
+       L"上次自动清理：" + lastDate,
+       L"累计释放 " + FormatSizeText(3145728) + L" 空间，清理 17 个文件"},
+  };
+  for (const auto& [ini, firstLine, secondLine] : cases) {
+    SetUp();
+    for (const auto& [key, value] : ini) {
+      ASSERT_TRUE(win::CreateFolders(win::ParentPath(GetAutoCleanIniPath())));
+      WritePrivateProfileStringW(L"clean", key.c_str(), value.c_str(), GetAutoCleanIniPath().c_str());
+    }
+    Open();
+    EXPECT_THAT(m_driver.Text(Id::FirstLine), HasSubstr(firstLine));
+    if (secondLine) {
+      EXPECT_THAT(m_driver.Text(Id::SecondLine), HasSubstr(*secondLine));
+    } else {
+      EXPECT_FALSE(m_driver.IsShown(Id::SecondLine));
+    }
+    Press(Id::Cancel);
+  }
 }
 
 // Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded.
