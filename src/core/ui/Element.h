@@ -23,6 +23,12 @@ enum class BoxState : SHORT {
   Partly = vistrel::kPartlyChecked,
 };
 
+// Of a box that stands for `total` boxes of which `checked` are; unchecked when there is nothing to check.
+inline BoxState CombinedBoxState(size_t checked, size_t total) {
+  if (checked == 0) return BoxState::Unchecked;
+  return checked == total ? BoxState::Checked : BoxState::Partly;
+}
+
 // Throws every failure but E_NOINTERFACE, with which the engine says that an element has no such thing.
 void CheckSiteResult(HRESULT result);
 

@@ -43,11 +43,6 @@ void PrepareLink(const CElement& link, const CSiteEventSink& sink) {
   AdviseElement(link, sink);
 }
 
-BoxState CombinedBoxState(size_t checked, size_t total) {
-  if (checked == 0) return BoxState::Unchecked;
-  return checked == total ? BoxState::Checked : BoxState::Partly;
-}
-
 void SetBoxState(const CElement& box, BoxState state) {
   if (!box) return;
   box.SetCheck(state);

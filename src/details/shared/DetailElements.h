@@ -24,8 +24,6 @@ void ShowPathLabel(const CElement& label, const std::wstring& path);
 
 void PrepareLink(const CElement& link, const CSiteEventSink& sink);
 
-// Unchecked when there is nothing to check.
-BoxState CombinedBoxState(size_t checked, size_t total);
 void SetBoxState(const CElement& box, BoxState state);
 inline void SetBoxChecked(const CElement& box, bool checked) {
   SetBoxState(box, checked ? BoxState::Checked : BoxState::Unchecked);

@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "core/ui/ThemePaths.h"
+#include "recovery/restore/CleanSoftHistoryUIPage.h"
+#include "recovery/restore/RegRestoreWnd.h"
 #include "win/Guard.h"
 
 namespace tidex {
@@ -22,9 +24,15 @@ constexpr RecoveryTab kTabs[] = {
     {Id::SoftHistoryTab, L"Clean_RecoverySoft"},
 };
 
-// The pages of the centre are built by their own parts of the library; until one is there, its tab stays empty.
-std::unique_ptr<IRecoveryTabPage> MakeRecoveryPage(Id) {
-  return nullptr;
+std::unique_ptr<IRecoveryTabPage> MakeRecoveryPage(Id tab) {
+  switch (tab) {
+    case Id::RegistryTab:
+      return std::make_unique<CRecoveryTabPage<CRegRestoreWnd, &CRegRestoreWnd::GetRoot>>();
+    case Id::SoftHistoryTab:
+      return std::make_unique<CRecoveryTabPage<CCleanSoftHistoryUIPage, &CCleanSoftHistoryUIPage::GetRoot>>();
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace

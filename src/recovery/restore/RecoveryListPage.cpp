@@ -94,11 +94,6 @@ bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list
   return true;
 }
 
-BoxState CombinedBoxState(size_t checked, size_t total) {
-  if (checked == 0) return BoxState::Unchecked;
-  return checked == total ? BoxState::Checked : BoxState::Partly;
-}
-
 CElement RowOfCellPart(const CElement& part) {
   const CElement cell = part ? part.Parent() : CElement();
   return cell ? cell.Parent() : CElement();

@@ -67,9 +67,6 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
 bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
                                 std::span<const RecoveryColumn> columns, bool scaleTitleOffset);
 
-// Of a box that stands for `total` boxes of which `checked` are.
-BoxState CombinedBoxState(size_t checked, size_t total);
-
 // The row whose cell holds `part`: rows keep their buttons in a cell.
 CElement RowOfCellPart(const CElement& part);
 

@@ -17,7 +17,13 @@ using Id = PageElementId;
 using testing::Contains;
 using testing::HasSubstr;
 
-enum class CentreId : WORD { PluginTab = 61217 };
+enum class CentreId : WORD {
+  RegistryTab = 61216,
+  PluginTab = 61217,
+  SoftHistoryTab = 61218,
+  RegistryList = 61143,
+  SoftHistoryList = 1191,
+};
 enum class ClassicId : WORD { SweeperTab = 61489 };
 enum class SettingsId : WORD { Switch = 6134, Cancel = 6133 };
 
@@ -37,6 +43,20 @@ TEST_F(CWindowLinksTest, TheRecoveryCentreHoldsThePageWindowUntilThePageGoes) {
   EXPECT_NE(centre, Host().Handle());
   EXPECT_FALSE(IsWindowEnabled(Host().Handle()));
   m_driver.Screenshot(L"recovery");
+
+  const struct {
+    CentreId tab;
+    CentreId list;
+    const wchar_t* click;
+  } tabs[] = {{CentreId::RegistryTab, CentreId::RegistryList, L"Clean_RecoveryReg"},
+              {CentreId::SoftHistoryTab, CentreId::SoftHistoryList, L"Clean_RecoverySoft"}};
+  for (const auto& [tab, list, click] : tabs) {
+    kit::Journal::Clear();
+    ASSERT_TRUE(m_driver.Click(tab));
+    EXPECT_TRUE(m_driver.WaitUntilShown(list));
+    EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), testing::ElementsAre(click));
+  }
+  m_driver.Screenshot(L"recovery-history");
 
   ClosePage();
   EXPECT_FALSE(IsWindow(centre));
