@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/ui/ThemePaths.h"
+#include "recovery/pluginrestore/PluginRestoreWnd.h"
 #include "recovery/restore/CleanSoftHistoryUIPage.h"
 #include "recovery/restore/RegRestoreWnd.h"
 #include "win/Guard.h"
@@ -28,6 +29,8 @@ std::unique_ptr<IRecoveryTabPage> MakeRecoveryPage(Id tab) {
   switch (tab) {
     case Id::RegistryTab:
       return std::make_unique<CRecoveryTabPage<CRegRestoreWnd, &CRegRestoreWnd::GetRoot>>();
+    case Id::PluginTab:
+      return std::make_unique<CRecoveryTabPage<CPluginRestoreWnd, &CPluginRestoreWnd::GetRoot>>();
     case Id::SoftHistoryTab:
       return std::make_unique<CRecoveryTabPage<CCleanSoftHistoryUIPage, &CCleanSoftHistoryUIPage::GetRoot>>();
     default:

@@ -42,6 +42,7 @@ TEST_F(CWindowLinksTest, TheRecoveryCentreHoldsThePageWindowUntilThePageGoes) {
   const HWND centre = m_driver.FrontWindow();
   EXPECT_NE(centre, Host().Handle());
   EXPECT_FALSE(IsWindowEnabled(Host().Handle()));
+  EXPECT_THAT(test::ClickNames(L"Clean_Recovery"), testing::ElementsAre(L"Clean_RecoveryPlugin"));
   m_driver.Screenshot(L"recovery");
 
   const struct {
