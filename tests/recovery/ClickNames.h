@@ -4,17 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "kit/Journal.h"
+#include "support/CleanPageUser.h"
 
 namespace tidex::test {
 
 // The names of the statistics that begin with `prefix`, oldest first.
 inline std::vector<std::wstring> ClickNames(const std::wstring& prefix) {
-  std::vector<std::wstring> names;
-  for (const std::wstring& query : kit::Journal::Read(L"click")) {
-    const size_t start = query.find(L"b=" + prefix);
-    if (start != std::wstring::npos) names.push_back(query.substr(start + 2, query.find(L'&', start) - start - 2));
-  }
+  std::vector<std::wstring> names = ReadClicks();
+  std::erase_if(names, [&prefix](const std::wstring& name) { return !name.starts_with(prefix); });
   return names;
 }
 
