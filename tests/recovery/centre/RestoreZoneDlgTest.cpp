@@ -2,9 +2,13 @@
 
 #include <map>
 
+#include <suite/Markwipe.h>
+
 #include "core/ui/ElementFactory.h"
 #include "kit/Journal.h"
 #include "recovery/ClickNames.h"
+#include "recovery/restore/RegRestoreWnd.h"
+#include "recovery/restore/RestoreTestSupport.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 
@@ -195,6 +199,20 @@ TEST_F(CRestoreZoneDlgTest, DestroyingTheCentreWhileItIsOpenTakesItsWindowAndPag
   EXPECT_FALSE(IsWindow(window));
   EXPECT_TRUE(IsWindowEnabled(Owner()));
   for (const auto& [tab, log] : m_pages) EXPECT_EQ(log.destroyed, 1);
+}
+
+TEST_F(CRestoreZoneDlgTest, ItsOwnPagesFillTheTabs) {
+  test::ClearRegistryBackups();
+  for (const wchar_t* name : {L"first.reg", L"second.reg"}) {
+    test::WriteRegistryBackup(name, L"script", markwipe::kRegistryBackupSeed);
+  }
+  CRestoreZoneDlg centre;
+  centre.Show(Owner());
+  ASSERT_TRUE(m_driver.Click(Id::RegistryTab));
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return m_driver.FindAll(CRegRestoreWnd::Id::RowRestore).size() == 2; }));
+  m_driver.Screenshot(L"recovery-registry");
+  SendMessageW(centre.Handle(), WM_CLOSE, 0, 0);
+  test::ClearRegistryBackups();
 }
 
 }  // namespace
