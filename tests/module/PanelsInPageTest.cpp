@@ -7,6 +7,7 @@
 #include "kit/Journal.h"
 #include "module/ZelkTidexUIPage.h"
 #include "page/list/ScanList.h"
+#include "page/panels/EngineRequest.h"
 #include "page/panels/ScanResultPanel.h"
 #include "page/panels/TopPanel.h"
 #include "sample/Junk.h"
@@ -134,6 +135,25 @@ TEST_F(CPanelsInPageTest, CancellingAScanThatWaitsForTheEngineDropsTheRetry) {
   ASSERT_TRUE(m_user.WaitForScanResult());
   EXPECT_TRUE(CScanList::GetInstance().LastScanSummary().cancelled);
   EXPECT_FALSE(m_driver.WaitUntil([] { return kit::Journal::Read(L"usage").size() > 1; }, std::chrono::seconds(3)));
+}
+
+TEST_F(CPanelsInPageTest, AScanThatTheEngineRefusesThreeTimesEndsOnAUsableScreen) {
+  LayOutSlowJunk();
+  OpenPage();
+  m_driver.Click(CookieButton);
+  ASSERT_TRUE(m_user.Scan());
+  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
+  m_driver.Click(RescanLink);
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_GE(GetTickCount() - start, 2 * CEngineRequest::kPauseMs);
+  EXPECT_TRUE(m_driver.IsEnabled(RescanLink));
+
+  m_gate.Open();
+  ASSERT_TRUE(m_otherListener->WaitForEnd());
+  m_driver.Click(RescanLink);
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_EQ(m_driver.Text(Title), L"共发现2.0KB垃圾，已选中2.0KB");
 }
 
 TEST_F(CPanelsInPageTest, WithoutAnEngineAScanEndsWithNothingFound) {
