@@ -101,6 +101,20 @@ TEST_F(CSoftDetailPanelTest, AProgramThatWasNotRemovedStays) {
   }
 }
 
+TEST_F(CSoftDetailPanelTest, ClosesInTheMiddleOfAnUninstall) {
+  const kit::CGate gate(L"soft-detail-removal");
+  OpenProgram({.id = L"p", .removalGate = L"soft-detail-removal"});
+  m_driver.Click(Id::UninstallButton);
+  ASSERT_TRUE(gate.WaitUntilReached());
+  CloseWindow();
+
+  gate.Open();
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  EXPECT_FALSE(IsInstalled(L"p"));
+  EXPECT_FALSE(Find(L"soft_p")->GetCheck());
+  EXPECT_THAT(m_owner.calls, IsEmpty());
+}
+
 TEST_F(CSoftDetailPanelTest, StaysUsableWithoutAnEngine) {
   OpenProgram({.id = L"p"});
   const ComPtr<IItem> program = Find(L"soft_p");
@@ -201,6 +215,23 @@ TEST_F(CIgnoreSoftPanelTest, UninstallsTheTickedProgramsOneByOne) {
   EXPECT_TRUE(IsInstalled(L"C"));
   EXPECT_THAT(UsageRecords(), ElementsAre(L"<type=tidex><SubType=KeyItems><ID=soft_A,ScanIDUninstallSize=1024,del=1>"
                                           L"<ID=soft_B,ScanIDUninstallSize=0,del=1>"));
+}
+
+TEST_F(CIgnoreSoftPanelTest, ClosesInTheMiddleOfAnUninstall) {
+  const kit::CGate gate(L"kept-removal");
+  OpenKept({{.id = L"A", .removalGate = L"kept-removal"}, {.id = L"B"}, {.id = L"C"}});
+  m_driver.Click(Id::RowCheck, Row(L"A").Get());
+  m_driver.Click(Id::RowCheck, Row(L"B").Get());
+  m_driver.Click(Id::UninstallButton);
+  ASSERT_TRUE(gate.WaitUntilReached());
+  CloseWindow();
+
+  gate.Open();
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  EXPECT_FALSE(IsInstalled(L"A") || IsInstalled(L"B"));
+  EXPECT_TRUE(IsInstalled(L"C"));
+  EXPECT_FALSE(Find(L"soft_A")->GetCheck() || Find(L"soft_B")->GetCheck() || Find(L"soft_C")->GetCheck());
+  EXPECT_THAT(m_restored, IsEmpty());
 }
 
 TEST_F(CIgnoreSoftPanelTest, AProgramThatTheRunDidNotRemoveKeepsItsRow) {
