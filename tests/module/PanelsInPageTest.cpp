@@ -52,6 +52,15 @@ class CPanelsInPageTest : public Test {
     ASSERT_TRUE(m_gate.WaitUntilReached());
   }
   void LayOutSlowJunk() { sample::AddJunk({.id = L"web", .files = {{L"a", 1}}, .cleanGate = m_gateName}); }
+  // After a first scan, with the engine kept busy.
+  void ReturnToTheStartWhileTheEngineIsBusy() {
+    LayOutSlowJunk();
+    OpenPage();
+    m_driver.Click(CookieButton);
+    ASSERT_TRUE(m_user.Scan());
+    ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
+    m_driver.Click(RescanLink);
+  }
 
   void CleanWithoutRiskyFindings() {
     ASSERT_TRUE(m_driver.Click(CleanButton) && m_driver.WaitUntilShown(RiskId::LeaveOut));
@@ -123,12 +132,7 @@ TEST_F(CPanelsInPageTest, ARefusedCleanStoresNothing) {
 }
 
 TEST_F(CPanelsInPageTest, CancellingAScanThatWaitsForTheEngineDropsTheRetry) {
-  LayOutSlowJunk();
-  OpenPage();
-  m_driver.Click(CookieButton);
-  ASSERT_TRUE(m_user.Scan());
-  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
-  m_driver.Click(RescanLink);
+  ASSERT_NO_FATAL_FAILURE(ReturnToTheStartWhileTheEngineIsBusy());
   m_driver.Click(ScanButton);
   m_driver.Click(CancelButton);
   m_gate.Open();
@@ -138,12 +142,7 @@ TEST_F(CPanelsInPageTest, CancellingAScanThatWaitsForTheEngineDropsTheRetry) {
 }
 
 TEST_F(CPanelsInPageTest, AScanThatTheEngineRefusesThreeTimesEndsOnAUsableScreen) {
-  LayOutSlowJunk();
-  OpenPage();
-  m_driver.Click(CookieButton);
-  ASSERT_TRUE(m_user.Scan());
-  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
-  m_driver.Click(RescanLink);
+  ASSERT_NO_FATAL_FAILURE(ReturnToTheStartWhileTheEngineIsBusy());
   const DWORD start = GetTickCount();
   ASSERT_TRUE(m_user.Scan());
   EXPECT_GE(GetTickCount() - start, 2 * CEngineRequest::kPauseMs);
