@@ -1,6 +1,7 @@
 // The dialog of one program and that of the kept programs.
 #include "DetailDialogTest.h"
 #include "core/env/SuitePaths.h"
+#include "core/ui/Dpi.h"
 #include "details/kept/IgnoreSoftIds.h"
 #include "details/kept/IgnoreSoftPanel.h"
 #include "details/software/SoftDetailIds.h"
@@ -53,7 +54,7 @@ TEST_F(CSoftDetailPanelTest, ShowsTheFactsAndLetsTheUserLocateAndKeepTheProgram)
   m_driver.Screenshot(L"soft-detail");
 
   const RECT name = m_driver.Find(Id::Name)->Rect();
-  EXPECT_EQ(name.right - name.left, 400);
+  EXPECT_EQ(name.right - name.left, ScaleForDpi(400));
   EXPECT_EQ(m_driver.Text(Id::Size), L"3MB");
   EXPECT_THAT(m_driver.Text(Id::BundleSource), AllOf(StartsWith(L"2100年1月"), HasSubstr(L"下载器")));
   EXPECT_THAT(Texts(Id::BehaviourText), ElementsAre(L"开机自启", L"难以卸载", L"强制升级", L"卡慢电脑", L"拖慢网速"));
