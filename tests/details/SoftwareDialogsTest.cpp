@@ -1,6 +1,7 @@
 // The dialog of one program and that of the kept programs.
 #include "DetailDialogTest.h"
 #include "core/env/SuitePaths.h"
+#include "core/ui/Dpi.h"
 #include "details/kept/IgnoreSoftIds.h"
 #include "details/kept/IgnoreSoftPanel.h"
 #include "details/software/SoftDetailIds.h"
@@ -53,7 +54,7 @@ TEST_F(CSoftDetailPanelTest, ShowsTheFactsAndLetsTheUserLocateAndKeepTheProgram)
   m_driver.Screenshot(L"soft-detail");
 
   const RECT name = m_driver.Find(Id::Name)->Rect();
-  EXPECT_EQ(name.right - name.left, 400);
+  EXPECT_EQ(name.right - name.left, ScaleForDpi(400));
   EXPECT_EQ(m_driver.Text(Id::Size), L"3MB");
   EXPECT_THAT(m_driver.Text(Id::BundleSource), AllOf(StartsWith(L"2100年1月"), HasSubstr(L"下载器")));
   EXPECT_THAT(Texts(Id::BehaviourText), ElementsAre(L"开机自启", L"难以卸载", L"强制升级", L"卡慢电脑", L"拖慢网速"));
@@ -99,6 +100,20 @@ TEST_F(CSoftDetailPanelTest, AProgramThatWasNotRemovedStays) {
     EXPECT_THAT(UsageRecords(), IsEmpty());
     CloseWindow();
   }
+}
+
+TEST_F(CSoftDetailPanelTest, ClosesInTheMiddleOfAnUninstall) {
+  const kit::CGate gate(L"soft-detail-removal");
+  OpenProgram({.id = L"p", .removalGate = L"soft-detail-removal"});
+  m_driver.Click(Id::UninstallButton);
+  ASSERT_TRUE(gate.WaitUntilReached());
+  CloseWindow();
+
+  gate.Open();
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  EXPECT_FALSE(IsInstalled(L"p"));
+  EXPECT_FALSE(Find(L"soft_p")->GetCheck());
+  EXPECT_THAT(m_owner.calls, IsEmpty());
 }
 
 TEST_F(CSoftDetailPanelTest, StaysUsableWithoutAnEngine) {
@@ -201,6 +216,23 @@ TEST_F(CIgnoreSoftPanelTest, UninstallsTheTickedProgramsOneByOne) {
   EXPECT_TRUE(IsInstalled(L"C"));
   EXPECT_THAT(UsageRecords(), ElementsAre(L"<type=tidex><SubType=KeyItems><ID=soft_A,ScanIDUninstallSize=1024,del=1>"
                                           L"<ID=soft_B,ScanIDUninstallSize=0,del=1>"));
+}
+
+TEST_F(CIgnoreSoftPanelTest, ClosesInTheMiddleOfAnUninstall) {
+  const kit::CGate gate(L"kept-removal");
+  OpenKept({{.id = L"A", .removalGate = L"kept-removal"}, {.id = L"B"}, {.id = L"C"}});
+  m_driver.Click(Id::RowCheck, Row(L"A").Get());
+  m_driver.Click(Id::RowCheck, Row(L"B").Get());
+  m_driver.Click(Id::UninstallButton);
+  ASSERT_TRUE(gate.WaitUntilReached());
+  CloseWindow();
+
+  gate.Open();
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  EXPECT_FALSE(IsInstalled(L"A") || IsInstalled(L"B"));
+  EXPECT_TRUE(IsInstalled(L"C"));
+  EXPECT_FALSE(Find(L"soft_A")->GetCheck() || Find(L"soft_B")->GetCheck() || Find(L"soft_C")->GetCheck());
+  EXPECT_THAT(m_restored, IsEmpty());
 }
 
 TEST_F(CIgnoreSoftPanelTest, AProgramThatTheRunDidNotRemoveKeepsItsRow) {

@@ -7,6 +7,7 @@
 #include "kit/Journal.h"
 #include "module/ZelkTidexUIPage.h"
 #include "page/list/ScanList.h"
+#include "page/panels/EngineRequest.h"
 #include "page/panels/ScanResultPanel.h"
 #include "page/panels/TopPanel.h"
 #include "sample/Junk.h"
@@ -51,6 +52,15 @@ class CPanelsInPageTest : public Test {
     ASSERT_TRUE(m_gate.WaitUntilReached());
   }
   void LayOutSlowJunk() { sample::AddJunk({.id = L"web", .files = {{L"a", 1}}, .cleanGate = m_gateName}); }
+  // After a first scan, with the engine kept busy.
+  void ReturnToTheStartWhileTheEngineIsBusy() {
+    LayOutSlowJunk();
+    OpenPage();
+    m_driver.Click(CookieButton);
+    ASSERT_TRUE(m_user.Scan());
+    ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
+    m_driver.Click(RescanLink);
+  }
 
   void CleanWithoutRiskyFindings() {
     ASSERT_TRUE(m_driver.Click(CleanButton) && m_driver.WaitUntilShown(RiskId::LeaveOut));
@@ -122,18 +132,27 @@ TEST_F(CPanelsInPageTest, ARefusedCleanStoresNothing) {
 }
 
 TEST_F(CPanelsInPageTest, CancellingAScanThatWaitsForTheEngineDropsTheRetry) {
-  LayOutSlowJunk();
-  OpenPage();
-  m_driver.Click(CookieButton);
-  ASSERT_TRUE(m_user.Scan());
-  ASSERT_NO_FATAL_FAILURE(KeepEngineBusy());
-  m_driver.Click(RescanLink);
+  ASSERT_NO_FATAL_FAILURE(ReturnToTheStartWhileTheEngineIsBusy());
   m_driver.Click(ScanButton);
   m_driver.Click(CancelButton);
   m_gate.Open();
   ASSERT_TRUE(m_user.WaitForScanResult());
   EXPECT_TRUE(CScanList::GetInstance().LastScanSummary().cancelled);
   EXPECT_FALSE(m_driver.WaitUntil([] { return kit::Journal::Read(L"usage").size() > 1; }, std::chrono::seconds(3)));
+}
+
+TEST_F(CPanelsInPageTest, AScanThatTheEngineRefusesThreeTimesEndsOnAUsableScreen) {
+  ASSERT_NO_FATAL_FAILURE(ReturnToTheStartWhileTheEngineIsBusy());
+  const DWORD start = GetTickCount();
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_GE(GetTickCount() - start, 2 * CEngineRequest::kPauseMs);
+  EXPECT_TRUE(m_driver.IsEnabled(RescanLink));
+
+  m_gate.Open();
+  ASSERT_TRUE(m_otherListener->WaitForEnd());
+  m_driver.Click(RescanLink);
+  ASSERT_TRUE(m_user.Scan());
+  EXPECT_EQ(m_driver.Text(Title), L"共发现2.0KB垃圾，已选中2.0KB");
 }
 
 TEST_F(CPanelsInPageTest, WithoutAnEngineAScanEndsWithNothingFound) {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "details/scan/ScanDetailIds.h"
 #include "kit/Gate.h"
 #include "kit/Journal.h"
 #include "sample/Junk.h"
@@ -330,6 +331,12 @@ TEST_F(CCleanRoadTest, WalksTheShippedSample) {
   ASSERT_TRUE(m_driver.WaitUntilShown(CleanButton));
   ASSERT_TRUE(m_driver.WaitUntilShown(MoreButton) && m_driver.WaitUntil([this] { return m_driver.IsEnabled(List); }));
   m_driver.Screenshot(L"scan-result");
+
+  ASSERT_TRUE(m_driver.Click(m_driver.FindByText(TileName, L"临时文件").Get()));
+  ASSERT_TRUE(m_driver.WaitUntilShown(ScanDetailId::Title));
+  m_driver.Screenshot(L"detail");
+  ASSERT_TRUE(m_driver.Click(ScanDetailId::CloseButton));
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); }));
 
   const size_t tiles = m_driver.FindAll(TileName).size();
   m_driver.Click(MoreButton);
