@@ -94,8 +94,8 @@ class CActions : public CHostedPageTest {
     }
   }
 
-  void Reopen() {
-    CloseDialogs();
+  void Reopen(CTrial& trial) {
+    ASSERT_TRUE(LeaveDialogs(trial.Random())) << "a window over the page cannot be left, after\n" << History();
     ClosePage();
     LayOut();
     OpenPage();
@@ -157,12 +157,22 @@ class CActions : public CHostedPageTest {
     }
   }
 
-  void CloseDialogs() {
-    for (int attempt = 0; attempt < 20 && m_driver.FrontWindow() != Host().Handle(); ++attempt) {
-      if (const HWND front = m_driver.FrontWindow()) PostMessageW(front, WM_CLOSE, 0, 0);
+  // Leaves every window over the page as a user would: closing it, pressing Escape, or clicking in it until it goes.
+  // Some windows refuse WM_CLOSE while they work, as they should.
+  bool LeaveDialogs(CRandom& random) {
+    for (int attempt = 0; attempt < 400 && m_driver.FrontWindow() != Host().Handle(); ++attempt) {
+      const HWND front = m_driver.FrontWindow();
+      if (front && attempt % 4 == 0) {
+        PostMessageW(front, WM_CLOSE, 0, 0);
+      } else if (attempt % 4 == 1) {
+        m_driver.PressKey(VK_ESCAPE);
+      } else if (const std::vector<Isite::Ptr> targets = Targets(); !targets.empty()) {
+        m_driver.ClickAt(random.Pick(targets).Get());
+      }
       (void)m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); },
-                               std::chrono::milliseconds(500));
+                               std::chrono::milliseconds(300));
     }
+    return m_driver.FrontWindow() == Host().Handle();
   }
 
   void Note(CTrial& trial, const std::string& text) {
@@ -177,12 +187,13 @@ class CActions : public CHostedPageTest {
     return text;
   }
 
+  // Acts once; a fatal failure inside ends the trial.
   void Act(CTrial& trial) {
     CRandom& random = trial.Random();
     const uint32_t choice = random.Below(1000);
     if (choice < 4) {
       Note(trial, "close and reopen the page");
-      Reopen();
+      Reopen(trial);
     } else if (choice < 30) {
       const wchar_t* command = random.Pick(kNavigation);
       Note(trial, "navigation " + win::ToUtf8(command));
@@ -226,7 +237,7 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
   int reopened = 0;
   while (trial.NextStep()) {
     NoteTickedTiles();
-    Act(trial);
+    ASSERT_NO_FATAL_FAILURE(Act(trial));
     ExpectOnlyChosenGone(trial);
 
     lockedSteps = m_driver.FrontWindow() ? 0 : lockedSteps + 1;
@@ -234,14 +245,14 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
     // A sample that has been cleaned away is laid out again now and then.
     if (trial.Step() % 500 == 0) {
       trial.Note("lay the sample out again");
-      Reopen();
+      ASSERT_NO_FATAL_FAILURE(Reopen(trial));
       ++reopened;
     }
   }
 
   // In the end the page must still be usable: closed dialogs, a scan, a result.
   trial.Note("the last scan");
-  Reopen();
+  ASSERT_NO_FATAL_FAILURE(Reopen(trial));
   ASSERT_TRUE(m_user.Scan());
   trial.Report(std::to_string(reopened) + " times laid out anew");
 }
