@@ -72,7 +72,10 @@ class CPluginDetailPanelTest : public CDetailDialogTest {
 
 TEST_F(CPluginDetailPanelTest, SortsByScoreAndByTheShareOfUsersWhoRemovedThem) {
   sample::AddPlugin({.id = L"a", .title = L"A", .cleanType = PluginCleanType::Optional, .attributes = Scored(80, 0)});
-  sample::AddPlugin({.id = L"b", .title = L"B", .cleanType = PluginCleanType::Optional, .attributes = Scored(-70, 40)});
+  auto described = Scored(-70, 40);
+  described[L"Company"] = L"Null";
+  described[L"Description"] = std::wstring(50, L'述');
+  sample::AddPlugin({.id = L"b", .title = L"B", .cleanType = PluginCleanType::Optional, .attributes = described});
   sample::AddPlugin(
       {.id = L"c", .title = L"C", .cleanType = PluginCleanType::Optional, .attributes = Scored(80, 90, L"0")});
   Scan();
@@ -95,12 +98,17 @@ TEST_F(CPluginDetailPanelTest, SortsByScoreAndByTheShareOfUsersWhoRemovedThem) {
   EXPECT_THAT(Names(), ElementsAre(L"C", L"B", L"A"));
   m_driver.Screenshot(L"plugin-detail-sorted");
 
-  // The block of details folds out, but not for a click on the row's box.
+  // The block of details folds out, but not for a click on the row's box. A long description takes a second line.
   const auto row = Row(L"B");
   m_driver.Click(Id::RowCheck, row.Get());
   EXPECT_FALSE(m_driver.IsShown(Id::DetailsCompany, row.Get()));
   m_driver.Click(row.Get());
-  EXPECT_EQ(m_driver.Text(Id::DetailsCompany, row.Get()), L"示例公司");
+  EXPECT_EQ(m_driver.Text(Id::DetailsCompany, row.Get()), L"未知厂商");
+  const auto description = m_driver.Find(Id::DetailsDescription, row.Get());
+  const SIZE line = CElement(description.Get()).TextExtent();
+  EXPECT_GT(line.cx, 495);
+  EXPECT_LE(line.cx, 2 * 495);
+  EXPECT_EQ(description->Rect().bottom - description->Rect().top, 20 + line.cy);
 }
 
 TEST_F(CPluginDetailPanelTest, ScoresCompareAsTheTableSays) {
@@ -275,22 +283,39 @@ TEST_F(CPluginDetailPanelTest, AHeldPluginWaitsForTheGroupAndTheRestartIsOffered
   EXPECT_TRUE(m_driver.IsShown(Id::DoneText));
 }
 
-TEST_F(CPluginDetailPanelTest, GivingUpTheGroupWarningUnlocksEveryRow) {
+TEST_F(CPluginDetailPanelTest, GivingUpTheGroupWarningUnlocksEveryRowAndALongMessageWidensOnlyOnce) {
   sample::AddPlugin({.id = L"p", .title = L"P", .attributes = Scored(-90, 50), .heldBy = 0x02});
-  sample::AddPlugin({.id = L"q", .title = L"Q", .attributes = Scored(80, 10), .heldBy = 0x08 | 0x10});
+  sample::AddPlugin({.id = L"q", .title = L"Q", .attributes = Scored(70, 10), .heldBy = 0x08});
+  sample::AddPlugin({.id = L"r", .title = L"R", .attributes = Scored(80, 10), .heldBy = 0x10});
   Scan();
   Open(L"701_2");
+  const auto messageWidth = [&] {
+    return m_driver.Find(Id::GroupWarningText)->Rect().right - m_driver.Find(Id::GroupWarningText)->Rect().left;
+  };
 
+  for (int round = 0; round < 2; ++round) {
+    m_driver.Click(Id::CleanButton);
+    ASSERT_TRUE(m_driver.WaitUntilShown(Id::GroupWarning));
+    EXPECT_EQ(m_driver.Text(Id::GroupWarningText), L"资源管理器、IE浏览器、Chrome浏览器 正在运行，需要先关闭才能清理");
+    EXPECT_EQ(messageWidth(), 2 * 345);
+    EXPECT_FALSE(m_driver.IsEnabled(Id::RowCheck, Row(L"Q").Get()));
+    m_driver.Click(Id::GroupWarningCancel);
+    ASSERT_TRUE(m_driver.WaitUntilHidden(Id::GroupWarning));
+    WaitUntilIdle();
+    EXPECT_EQ(m_driver.FindAll(Id::RowCleanLink).size(), 3u);
+    EXPECT_TRUE(m_driver.IsEnabled(Id::RowCheck, Row(L"Q").Get()));
+  }
+
+  m_driver.Click(Id::RowCheck, Row(L"Q").Get());
+  m_driver.Click(Id::RowCheck, Row(L"R").Get());
   m_driver.Click(Id::CleanButton);
-  ASSERT_TRUE(m_driver.WaitUntil([&] { return m_driver.IsShown(Id::GroupWarning); }));
-  EXPECT_EQ(m_driver.Text(Id::GroupWarningText), L"资源管理器、IE浏览器 正在运行，需要先关闭才能清理");
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::GroupWarning));
+  EXPECT_EQ(m_driver.Text(Id::GroupWarningText), L"资源管理器 正在运行，需要先关闭才能清理");
+  EXPECT_EQ(messageWidth(), 345);
   m_driver.Click(Id::GroupWarningCancel);
-  ASSERT_TRUE(m_driver.WaitUntilHidden(Id::GroupWarning));
   WaitUntilIdle();
-  EXPECT_EQ(m_driver.FindAll(Id::RowCleanLink).size(), 2u);
-  EXPECT_TRUE(m_driver.IsEnabled(Id::RowCheck, Row(L"Q").Get()));
   EXPECT_TRUE(sample::IsPluginInstalled(L"p") && sample::IsPluginInstalled(L"q"));
-  EXPECT_THAT(m_owner.calls, IsEmpty());
+  EXPECT_THAT(m_owner.calls, ElementsAre(L"701_2 100", L"701_2 100"));
 }
 
 TEST_F(CPluginDetailPanelTest, TrustingAPluginMovesItToTheTrustedGroup) {

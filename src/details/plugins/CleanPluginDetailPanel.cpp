@@ -442,9 +442,9 @@ void CCleanPluginDetailPanel::FillRunningPanel() {
   text.SetText(message);
   if (text.TextExtent().cx <= ScaleForDpi(kWarningTextWidth)) return;
   RECT wide = *m_warningTextPlace;
-  const int half = win::Width(wide) / 2;
-  wide.left -= half;
-  wide.right += half;
+  const int width = win::Width(wide);
+  wide.left -= width / 2;
+  wide.right += width - width / 2;
   text.SetRect(wide);
 }
 
