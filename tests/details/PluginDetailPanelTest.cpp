@@ -3,6 +3,7 @@
 #include "details/DetailDispatcher.h"
 #include "details/plugins/PluginDetailIds.h"
 #include "details/plugins/PluginList.h"
+#include "details/vote/PluginVoteDlg.h"
 #include "kit/Gate.h"
 #include "kit/Journal.h"
 #include "kit/Manifest.h"
@@ -330,6 +331,40 @@ TEST_F(CPluginDetailPanelTest, TrustingAPluginMovesItToTheTrustedGroup) {
   EXPECT_EQ(Find(L"701_5")->GetChildCount(), 1);
   EXPECT_FALSE(Find(L"plug_p")->GetCheck());
   EXPECT_THAT(m_owner.calls, ElementsAre(L"701_3 108", L"701_5 109"));
+}
+
+TEST_F(CPluginDetailPanelTest, ARefusedCleanLeavesTheDialogAsItWas) {
+  const kit::CGate gate(L"plugin-detail-busy");
+  sample::AddPlugin({.id = L"slow", .title = L"S", .removalGate = L"plugin-detail-busy"});
+  sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
+  Scan();
+  Open(L"701_3");
+  OccupyEngine(L"plug_slow");
+
+  m_driver.Click(Id::RowCleanLink, Row(L"P").Get());
+  EXPECT_TRUE(m_driver.IsEnabled(Id::CloseButton));
+  EXPECT_TRUE(m_driver.IsShown(Id::RowTrustLink, Row(L"P").Get()));
+  EXPECT_TRUE(m_driver.IsEnabled(Id::RowCheck, Row(L"P").Get()));
+  EXPECT_FALSE(Find(L"plug_p")->GetCheck());
+
+  gate.Open();
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  EXPECT_TRUE(sample::IsPluginInstalled(L"p"));
+  EXPECT_THAT(m_owner.calls, IsEmpty());
+}
+
+TEST_F(CPluginDetailPanelTest, TheScoreOpensThePollAndNotTheRow) {
+  sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional, .attributes = Scored(80, 5)});
+  Scan();
+  Open(L"701_3");
+  const HWND dialog = m_driver.FrontWindow();
+  const auto row = Row(L"P");
+
+  m_driver.Click(Id::RowPollArea, row.Get());
+  ASSERT_TRUE(m_driver.WaitUntilShown(CPluginVoteDlg::Id::Close));
+  m_driver.Click(CPluginVoteDlg::Id::Close);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return m_driver.FrontWindow() == dialog; }));
+  EXPECT_FALSE(m_driver.IsShown(Id::DetailsCompany, row.Get()));
 }
 
 TEST_F(CPluginDetailPanelTest, AFileDetailIsOnlyShownForAPluginOfTheList) {

@@ -326,6 +326,7 @@ void CCleanPluginDetailPanel::GiveUpClean() {
   if (m_list.IsLocked()) m_list.UnlockRows();
   SetElementDisabledById(false, Id::CloseButton);
   UpdateActions(false);
+  UpdateSelectAll();
 }
 
 // Once every plug-in of the clean is settled, so that a plug-in cleaned beside a held one still brings the question.
@@ -386,6 +387,7 @@ void CCleanPluginDetailPanel::OnCleanEnd() {
     m_list.UnlockRows();
     SetElementDisabledById(false, Id::CloseButton);
     UpdateHeader(true);
+    UpdateSelectAll();
   }
   OfferRestartIfNeeded();
 }
