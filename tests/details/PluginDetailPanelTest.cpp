@@ -65,6 +65,30 @@ class CPluginDetailPanelTest : public CDetailDialogTest {
   Isite::Ptr Row(const std::wstring& name) const { return RowWith(Id::Row, Id::RowName, name); }
   std::vector<std::wstring> Names() const { return Texts(Id::RowName); }
 
+  // P, which needs a restart, is cleaned; Q's program starts meanwhile, so the group warning comes up for Q.
+  void CleanWhileQStartsItsProgram() {
+    const kit::CGate gate(L"plugin-detail-first");
+    sample::AddPlugin({.id = L"p",
+                       .title = L"P",
+                       .attributes = {{L"NeedReboot", L"1"}, {L"IsVotable", L"1"}, {L"LegacyScore", L"-90"}},
+                       .removalGate = L"plugin-detail-first"});
+    sample::AddPlugin({.id = L"q", .title = L"Q", .attributes = Scored(80, 10), .heldBy = 0x02});
+    SetClosedPrograms(0x02);
+    Scan();
+    GetCleanResultData().SetNeedsReboot(true);
+    Open(L"701_2");
+    ASSERT_THAT(Names(), ElementsAre(L"P", L"Q"));
+
+    m_driver.Click(Id::CleanButton);
+    SetClosedPrograms(0);
+    gate.Open();
+    ASSERT_TRUE(m_driver.WaitUntil([&] {
+      const auto warning = m_driver.Find(Id::GroupWarning);
+      return warning && warning->Rect().left == 0;
+    }));
+    EXPECT_FALSE(m_driver.IsShown(RebootId::Later));
+  }
+
   void WaitUntilIdle() {
     ASSERT_TRUE(WaitUntilEnabled(Id::CloseButton));
     ASSERT_TRUE(WaitUntilEngineIdle());
@@ -250,25 +274,7 @@ TEST_F(CPluginDetailPanelTest, APluginThatTurnsOutHeldAloneBringsItsWarning) {
 }
 
 TEST_F(CPluginDetailPanelTest, AHeldPluginWaitsForTheGroupAndTheRestartIsOfferedOnce) {
-  const kit::CGate gate(L"plugin-detail-first");
-  sample::AddPlugin({.id = L"p",
-                     .title = L"P",
-                     .attributes = {{L"NeedReboot", L"1"}, {L"IsVotable", L"1"}, {L"LegacyScore", L"-90"}},
-                     .removalGate = L"plugin-detail-first"});
-  sample::AddPlugin({.id = L"q", .title = L"Q", .attributes = Scored(80, 10), .heldBy = 0x02});
-  SetClosedPrograms(0x02);
-  Scan();
-  GetCleanResultData().SetNeedsReboot(true);
-  Open(L"701_2");
-  EXPECT_THAT(Names(), ElementsAre(L"P", L"Q"));
-
-  m_driver.Click(Id::CleanButton);
-  SetClosedPrograms(0);
-  gate.Open();
-  ASSERT_TRUE(m_driver.WaitUntil([&] {
-    const auto warning = m_driver.Find(Id::GroupWarning);
-    return warning && warning->Rect().left == 0;
-  }));
+  CleanWhileQStartsItsProgram();
   EXPECT_EQ(m_driver.Text(Id::Title), L"建议清理：共 1 个插件");
   EXPECT_EQ(m_driver.Text(Id::GroupWarningText), L"资源管理器 正在运行，需要先关闭才能清理");
   EXPECT_EQ(m_driver.Text(Id::RowStatusText, Row(L"Q").Get()), L"等待关闭程序");
@@ -282,6 +288,20 @@ TEST_F(CPluginDetailPanelTest, AHeldPluginWaitsForTheGroupAndTheRestartIsOffered
   EXPECT_FALSE(sample::IsPluginInstalled(L"q"));
   EXPECT_FALSE(GetCleanResultData().NeedsReboot());
   EXPECT_TRUE(m_driver.IsShown(Id::DoneText));
+}
+
+TEST_F(CPluginDetailPanelTest, GivingUpAfterAPluginWasCleanedStillOffersTheRestart) {
+  CleanWhileQStartsItsProgram();
+  m_driver.Click(Id::GroupWarningCancel);
+  ASSERT_TRUE(m_driver.WaitUntilShown(RebootId::Later));
+  m_driver.Click(RebootId::Later);
+  WaitUntilIdle();
+  EXPECT_FALSE(GetCleanResultData().NeedsReboot());
+  const auto row = Row(L"Q");
+  EXPECT_FALSE(m_driver.IsShown(Id::RowStatusText, row.Get()));
+  EXPECT_FALSE(m_driver.IsShown(Id::RowStatusPicture, row.Get()));
+  EXPECT_TRUE(m_driver.IsShown(Id::RowCleanLink, row.Get()));
+  EXPECT_TRUE(sample::IsPluginInstalled(L"q"));
 }
 
 TEST_F(CPluginDetailPanelTest, GivingUpTheGroupWarningUnlocksEveryRowAndALongMessageWidensOnlyOnce) {
