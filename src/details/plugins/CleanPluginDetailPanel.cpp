@@ -365,7 +365,7 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
         m_list.ShowRowWaitClose(plugin);
         m_held.emplace_back(plugin);
       } else {
-        m_list.ResetRow(plugin);
+        m_list.ClearRowStatus(plugin);
         ShowPluginWarning(plugin);
       }
       break;

@@ -223,6 +223,10 @@ void CPluginList::ShowRowWaitClose(IItem* plugin) const {
   ShowChildElementById(false, Id::RowExpand, row);
 }
 
+void CPluginList::ClearRowStatus(IItem* plugin) const {
+  if (const CElement row = FindRowByItem(plugin)) SetRowStatus(m_page, row, RowStatus::None);
+}
+
 void CPluginList::ResetRow(IItem* plugin) const {
   for (const CElement& row : Rows()) {
     if (row.UserValue<IItem>() != plugin) continue;

@@ -71,6 +71,7 @@ class CPluginList final : private Isite_sort {
   void ShowRowCleaning(IItem* plugin) const;
   // Only while the plug-in is still checked.
   void ShowRowWaitClose(IItem* plugin) const;
+  void ClearRowStatus(IItem* plugin) const;
   // Back to idle: the status goes, the links come back.
   void ResetRow(IItem* plugin) const;
   void RemoveRow(IItem* plugin) const;
