@@ -1,6 +1,8 @@
 #include "DetailDialogTest.h"
+#include "ScriptedItem.h"
 #include "data/engine/CleanResultData.h"
 #include "details/DetailDispatcher.h"
+#include "details/plugins/CleanPluginDetailPanel.h"
 #include "details/plugins/PluginDetailIds.h"
 #include "details/plugins/PluginList.h"
 #include "details/vote/PluginVoteDlg.h"
@@ -385,6 +387,21 @@ TEST_F(CPluginDetailPanelTest, TheScoreOpensThePollAndNotTheRow) {
   m_driver.Click(CPluginVoteDlg::Id::Close);
   ASSERT_TRUE(m_driver.WaitUntil([&] { return m_driver.FrontWindow() == dialog; }));
   EXPECT_FALSE(m_driver.IsShown(Id::DetailsCompany, row.Get()));
+}
+
+TEST_F(CPluginDetailPanelTest, WithoutTheDataEngineNothingIsTrusted) {
+  const auto group = win::MakeCom<CScriptedItem>(L"group");
+  group->Add(L"p");
+  CCleanPluginDetailPanel dialog;
+  dialog.SetItem(group.Get());
+  dialog.SetPopUICallBack(&m_owner);
+  m_driver.Start([&] { dialog.DoModal(Owner()); });
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::RowTrustLink));
+
+  m_driver.Click(Id::RowTrustLink);
+  EXPECT_THAT(Names(), ElementsAre(L"p"));
+  EXPECT_THAT(m_owner.calls, IsEmpty());
+  CloseWindow();
 }
 
 TEST_F(CPluginDetailPanelTest, AFileDetailIsOnlyShownForAPluginOfTheList) {
