@@ -2,6 +2,7 @@
 #include "ScriptedItem.h"
 #include "data/engine/CleanResultData.h"
 #include "details/DetailDispatcher.h"
+#include "details/pluginfile/PluginDetailDlg.h"
 #include "details/plugins/CleanPluginDetailPanel.h"
 #include "details/plugins/PluginDetailIds.h"
 #include "details/plugins/PluginList.h"
@@ -404,17 +405,27 @@ TEST_F(CPluginDetailPanelTest, WithoutTheDataEngineNothingIsTrusted) {
   CloseWindow();
 }
 
-TEST_F(CPluginDetailPanelTest, AFileDetailIsOnlyShownForAPluginOfTheList) {
+TEST_F(CPluginDetailPanelTest, OneFileDetailOpensAndOnlyForAPluginOfTheList) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   Scan();
   Open(L"701_3");
   const HWND dialog = m_driver.FrontWindow();
 
   // A plug-in that the dialog does not list, or no plug-in at all, as any process could post.
-  PostMessageW(dialog, 0x1210, reinterpret_cast<WPARAM>(Find(L"701_3")), 0);
-  PostMessageW(dialog, 0x1210, 0x1234, 0);
+  PostMessageW(dialog, WM_SHOW_PLUGIN_FILE_DETAIL, reinterpret_cast<WPARAM>(Find(L"701_3")), 0);
+  PostMessageW(dialog, WM_SHOW_PLUGIN_FILE_DETAIL, 0x1234, 0);
   m_driver.Settle();
   EXPECT_EQ(m_driver.FrontWindow(), dialog);
+
+  m_driver.Click(Id::RowFileDetail, Row(L"P").Get());
+  ASSERT_TRUE(m_driver.WaitUntilShown(CPluginDetailDlg::Id::Close));
+  const HWND files = m_driver.FrontWindow();
+  m_driver.Screenshot(L"plugin-detail-files");
+  PostMessageW(dialog, WM_SHOW_PLUGIN_FILE_DETAIL, reinterpret_cast<WPARAM>(Find(L"plug_p")), 0);
+  m_driver.Settle();
+  EXPECT_EQ(m_driver.FrontWindow(), files);
+  m_driver.Click(CPluginDetailDlg::Id::Close);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return m_driver.FrontWindow() == dialog; }));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "data/engine/CleanResultData.h"
 #include "data/engine/DataEngineHolder.h"
 #include "data/items/ItemProperties.h"
+#include "details/pluginfile/PluginDetailDlg.h"
 #include "details/plugins/PluginDetailIds.h"
 #include "details/shared/DetailElements.h"
 #include "details/shared/DetailHeader.h"
@@ -509,7 +510,7 @@ void CCleanPluginDetailPanel::OnShowFileDetail(const CElement& button) {
 void CCleanPluginDetailPanel::ShowFileDetail(IItem* plugin) {
   if (g_fileDetailShown || !m_list.FindRowByItem(plugin)) return;
   const win::ScopedValue shown(g_fileDetailShown, true);
-  static_cast<void>(plugin);  // FILE DETAIL CALL PENDING
+  ShowPluginFileDetail(GetActiveWindow(), plugin);
 }
 
 HRESULT CCleanPluginDetailPanel::OnPoll(const CElement& link) {
