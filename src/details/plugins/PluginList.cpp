@@ -83,6 +83,10 @@ int ComparePluginFacts(PluginSortKey key, bool ascending, const PluginSortFacts&
   return 0;
 }
 
+CPluginList::~CPluginList() {
+  if (const auto list = m_list.As<Isite_list>()) list->SetSortCallback(nullptr);
+}
+
 CElement CPluginList::Attach(const CElement& frame) {
   m_rowTemplate = frame.Require(Id::Row);
   m_detailTemplate = frame.Require(Id::Details);

@@ -39,6 +39,8 @@ int ComparePluginFacts(PluginSortKey key, bool ascending, const PluginSortFacts&
 class CPluginList final : private Isite_sort {
  public:
   CPluginList(const CVistrelUIBase& page, const CSiteEventSink& sink) : m_page(page), m_sink(sink) {}
+  // The list keeps no reference to its sort callback.
+  ~CPluginList();
   CPluginList(const CPluginList&) = delete;
   CPluginList& operator=(const CPluginList&) = delete;
 
