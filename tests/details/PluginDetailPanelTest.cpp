@@ -390,6 +390,16 @@ TEST_F(CPluginDetailPanelTest, TheScoreOpensThePollAndNotTheRow) {
   EXPECT_FALSE(m_driver.IsShown(Id::DetailsCompany, row.Get()));
 }
 
+TEST_F(CPluginDetailPanelTest, AWholeGroupIsNeverARow) {
+  sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
+  Scan();
+  Find(L"701_3")->SetCheck(TRUE, TRUE);
+  Open(L"701");
+  EXPECT_THAT(Names(), IsEmpty());
+  EXPECT_TRUE(m_driver.IsShown(Id::EmptyNotice));
+  EXPECT_FALSE(m_driver.IsEnabled(Id::CleanButton));
+}
+
 TEST_F(CPluginDetailPanelTest, WithoutTheDataEngineNothingIsTrusted) {
   const auto group = win::MakeCom<CScriptedItem>(L"group");
   group->Add(L"p");

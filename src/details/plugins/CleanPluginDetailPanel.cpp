@@ -223,7 +223,7 @@ void CCleanPluginDetailPanel::UpdateSelectAll() const {
 }
 
 int CCleanPluginDetailPanel::CountChecked() const {
-  const ItemList plugins = GetItemChildren(Item());
+  const ItemList plugins = GetGroupPlugins(Item());
   return static_cast<int>(std::ranges::count_if(plugins, [](const auto& plugin) { return plugin->GetCheck(); }));
 }
 
@@ -281,7 +281,9 @@ void CCleanPluginDetailPanel::OnTrustRow(const CElement& link) {
 void CCleanPluginDetailPanel::OnCleanAll() {
   if (m_clean.IsRunning() || m_warningShown) return;
   ReportDetailClick(DetailClick::CleanAll);
-  if (HasRunningCheckedItem(Item(), EmptyEntries::Include)) {
+  const ItemList plugins = GetGroupPlugins(Item());
+  if (std::ranges::any_of(plugins,
+                          [](const auto& plugin) { return plugin->GetCheck() && plugin->IsProcessRunning(); })) {
     ShowGroupWarning();
   } else {
     static_cast<void>(StartClean(CleanOperation::Clean, CleanMode::Checked, m_list.CollectChecked()));
@@ -428,7 +430,7 @@ bool CCleanPluginDetailPanel::ShowPluginWarning(IItem* plugin) {
 // A long message gets twice the theme's width around the same centre; the next message starts from the theme's again.
 void CCleanPluginDetailPanel::FillRunningPanel() {
   std::vector<std::wstring> names;
-  for (const auto& plugin : GetItemChildren(Item())) {
+  for (const auto& plugin : GetGroupPlugins(Item())) {
     if (!plugin->GetCheck()) continue;
     for (std::wstring& name : CollectPluginProgramNames(*this, plugin.Get())) {
       if (std::ranges::find(names, name) == names.end()) names.push_back(std::move(name));

@@ -62,6 +62,12 @@ PluginSortFacts ReadPluginSortFacts(IItem* plugin) {
           .company = GetPluginCompany(plugin)};
 }
 
+ItemList GetGroupPlugins(IItem* group) {
+  ItemList plugins = GetItemChildren(group);
+  std::erase_if(plugins, [](const auto& plugin) { return plugin->GetType() != ItemType::Item; });
+  return plugins;
+}
+
 int ComparePluginFacts(PluginSortKey key, bool ascending, const PluginSortFacts& a, const PluginSortFacts& b) {
   switch (key) {
     case PluginSortKey::Score:
@@ -103,7 +109,7 @@ CElement CPluginList::Attach(const CElement& frame) {
 }
 
 void CPluginList::BuildList(IItem* group) {
-  for (const auto& plugin : GetItemChildren(group)) AddRow(plugin.Get());
+  for (const auto& plugin : GetGroupPlugins(group)) AddRow(plugin.Get());
   m_ascending[PluginSortKey::Score] = false;
   SortBy(PluginSortKey::Score, m_header.Find(Id::ScoreCell));
 }

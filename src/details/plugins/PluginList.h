@@ -32,6 +32,9 @@ struct PluginSortFacts {
 
 PluginSortFacts ReadPluginSortFacts(IItem* plugin);
 
+// The plug-ins of a group, in child order. Only plug-ins themselves: the rows never stand for a whole group.
+ItemList GetGroupPlugins(IItem* group);
+
 // Negative when `a` goes first. Ties answer +1, which keeps the order of a stable sort. Plug-ins without a score come
 // first in both directions, and those that nobody removed last.
 int ComparePluginFacts(PluginSortKey key, bool ascending, const PluginSortFacts& a, const PluginSortFacts& b);
