@@ -5,6 +5,7 @@
 #include "data/items/ItemProperties.h"
 #include "details/cloud/CloudDetailPanel.h"
 #include "details/kept/IgnoreSoftPanel.h"
+#include "details/plugins/CleanPluginDetailPanel.h"
 #include "details/scan/ScanDetailPanel.h"
 #include "details/software/SoftDetailPanel.h"
 #include "details/trusted/TrustPluginDetailPanel.h"
@@ -24,7 +25,7 @@ std::unique_ptr<CDetailDlgBase> MakeDetailDialog(DetailDialogKind kind) {
     case DetailDialogKind::TrustedPlugins:
       return std::make_unique<CTrustPluginDetailPanel>();
     case DetailDialogKind::Plugins:
-      break;
+      return std::make_unique<CCleanPluginDetailPanel>();
   }
   return nullptr;
 }

@@ -1,5 +1,6 @@
 // The detail dialogs through the built library, opened from the tiles of the real page.
 #include "details/kept/IgnoreSoftIds.h"
+#include "details/plugins/PluginDetailIds.h"
 #include "details/scan/ScanDetailIds.h"
 #include "details/software/SoftDetailIds.h"
 #include "details/trusted/TrustPluginIds.h"
@@ -133,6 +134,24 @@ TEST_F(CTrustedFromThePageTest, TheTrustedTileLetsThePluginsBeUntrustedOrCleaned
   EXPECT_TRUE(sample::IsPluginInstalled(L"clipper"));
   EXPECT_EQ(TileStatus(L"Trusted"), L"无插件");
   EXPECT_EQ(TileStatus(L"Optional"), L"2个");
+}
+
+TEST_F(CDetailsFromThePageTest, APluginGroupIsTrustedAndCleanedFromItsDialog) {
+  OpenTile(L"Optional", PluginDetailId::Title);
+  m_driver.Screenshot(L"page-plugin-detail");
+  m_driver.Click(PluginDetailId::RowTrustLink);
+  ASSERT_TRUE(m_driver.WaitUntilShown(PluginDetailId::EmptyNotice));
+  CloseWith(PluginDetailId::CloseButton);
+  EXPECT_THAT(m_user.Texts(PageId::TileName), Not(Contains(L"Optional")));
+
+  OpenTile(L"Unwanted", PluginDetailId::Title);
+  m_driver.Click(PluginDetailId::RowCleanLink);
+  ASSERT_TRUE(m_driver.WaitUntilShown(PluginDetailId::DoneText));
+  CloseWith(PluginDetailId::CloseButton);
+  m_driver.Screenshot(L"page-after-plugin-clean");
+  EXPECT_FALSE(sample::IsPluginInstalled(L"bar"));
+  EXPECT_TRUE(sample::IsPluginInstalled(L"helper"));
+  EXPECT_THAT(m_user.Texts(PageId::TileName), Not(Contains(L"Unwanted")));
 }
 
 }  // namespace
