@@ -42,6 +42,7 @@ class CDetailsFromThePageTest : public CHostedPageTest {
 
 TEST_F(CDetailsFromThePageTest, TheTileAndTheTotalsFollowTheScanDetailDialog) {
   OpenTile(L"Temp", ScanDetailId::Title);
+  m_driver.Screenshot(L"detail");
   m_driver.Click(ScanDetailId::RowCheck);
   EXPECT_EQ(m_user.TileBox(L"Temp")->Check(), vistrel::kUnchecked);
   EXPECT_EQ(m_driver.Text(PageId::Title), L"共发现2.0KB垃圾，已选中1.0KB");
