@@ -103,16 +103,32 @@ TEST_F(AnimationTest, MotionsArriveExactlyAndMayBeDestroyedInTheirEnd) {
   EXPECT_THAT(m_ends, ElementsAre(AnimationEnd::Arrived, AnimationEnd::Arrived));
 }
 
-TEST_F(AnimationTest, ADestroyedMotionDropsWhatItHasPosted) {
-  auto move = std::make_unique<CAnimationStyleMoveNB>(m_frame, 0, 300, 20, MoveDirection::Right);
-  move->SetCallback(this);
-  PumpPending();
-  move->Start();
-  MsgWaitForMultipleObjects(0, nullptr, FALSE, kPatienceMs, QS_POSTMESSAGE);
-  move.reset();
-  PumpPast(100);
-  EXPECT_EQ(m_frame.Rect().left, 0);
-  EXPECT_THAT(m_ends, testing::IsEmpty());
+// Whatever the motion thread has posted by then reaches nobody: no step moves the element and no second end comes.
+TEST_F(AnimationTest, AMotionThatIsStoppedFinishedOrDestroyedDropsWhatItHasPosted) {
+  using Ending = void (*)(std::unique_ptr<CMotionAnimation>&);
+  const struct {
+    const char* name;
+    Ending end;
+    LONG left;
+    std::vector<AnimationEnd> ends;
+  } cases[] = {
+      {"stop", [](auto& move) { move->Stop(); }, 0, {AnimationEnd::Arrived}},
+      {"finish", [](auto& move) { move->Finish(); }, 300, {}},
+      {"destroy", [](auto& move) { move.reset(); }, 0, {}},
+  };
+  for (const auto& [name, end, left, ends] : cases) {
+    m_ends.clear();
+    std::unique_ptr<CMotionAnimation> move =
+        std::make_unique<CAnimationStyleMoveNB>(m_frame, 0, 300, 20, MoveDirection::Right);
+    move->SetCallback(this);
+    PumpPending();
+    move->Start();
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, kPatienceMs, QS_POSTMESSAGE);
+    end(move);
+    PumpPast(100);
+    EXPECT_EQ(m_frame.Rect().left, left) << name;
+    EXPECT_EQ(m_ends, ends) << name;
+  }
 }
 
 }  // namespace
