@@ -32,16 +32,6 @@ SoftHistoryRecord* RecordOf(const CElement& row) {
   return row ? row.UserValue<SoftHistoryRecord>() : nullptr;
 }
 
-CElement CheckBoxOf(const CElement& row) {
-  const CElement cell = row.Find(Id::NameCell);
-  return cell ? cell.FindDirect(Id::RowCheck) : CElement();
-}
-
-bool IsRowChecked(const CElement& row) {
-  const CElement box = CheckBoxOf(row);
-  return box && box.Check() != BoxState::Unchecked;
-}
-
 }  // namespace
 
 CCleanSoftHistoryUIPage::CCleanSoftHistoryUIPage() : CRecoveryListPage(Id::SelectAll) {}
@@ -126,10 +116,8 @@ void CCleanSoftHistoryUIPage::BuildList() {
   if (!m_rowTemplate || !m_list) return;
   std::ranges::sort(m_records, [](const auto& a, const auto& b) { return CompareSoftHistoryByDate(*a, *b); });
   for (const auto& record : m_records) {
-    const CElement row = CreateSiteFrameControl(m_rowTemplate);
+    const CElement row = AppendRow();
     if (!row) continue;
-    row.Show();
-    m_list.Append(row);
     FillRow(*record, row);
     row.SetUserValue(record.get());
   }
@@ -205,18 +193,19 @@ void CCleanSoftHistoryUIPage::OnRowLink(const CElement& sender) const {
   if (const SoftHistoryRecord* record = RecordOf(RowOfCellPart(sender))) OpenSoftSource(*record);
 }
 
-int CCleanSoftHistoryUIPage::CountCheckedRows() const {
-  return static_cast<int>(std::ranges::count_if(Rows(), IsRowChecked));
+CElement CCleanSoftHistoryUIPage::RowCheckBox(const CElement& row) const {
+  const CElement cell = row.Find(Id::NameCell);
+  return cell ? cell.FindDirect(Id::RowCheck) : CElement();
 }
 
 void CCleanSoftHistoryUIPage::UpdateSelectAll() const {
   if (!m_selectAll) return;
-  m_selectAll.SetCheck(CombinedBoxState(CountCheckedRows(), RowCount()));
+  m_selectAll.SetCheck(CombinedBoxState(CheckedRowCount(), RowCount()));
   m_selectAll.Redraw();
 }
 
 void CCleanSoftHistoryUIPage::OnRowChecked() const {
-  SetElementDisabled(m_delete, CountCheckedRows() == 0);
+  SetElementDisabled(m_delete, CheckedRowCount() == 0);
   UpdateSelectAll();
 }
 
@@ -224,7 +213,7 @@ void CCleanSoftHistoryUIPage::OnSelectAll() const {
   if (!m_list || !m_selectAll) return;
   const BoxState state = m_selectAll.Check();
   for (const CElement& row : Rows()) {
-    if (const CElement box = CheckBoxOf(row)) box.SetCheck(state);
+    if (const CElement box = RowCheckBox(row)) box.SetCheck(state);
   }
   SetElementDisabled(m_delete, state == BoxState::Unchecked);
 }
@@ -232,16 +221,12 @@ void CCleanSoftHistoryUIPage::OnSelectAll() const {
 void CCleanSoftHistoryUIPage::DeleteChecked() {
   if (!m_list) return;
   const CIniFile log(GetCleanLogIniPath());
-  const std::vector<CElement> rows = Rows();
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    if (!IsRowChecked(*row)) continue;
+  RemoveCheckedRows([this, &log](const CElement& row) {
     // A section that stays in the log keeps its row, so that the page never shows a removal that did not happen.
-    if (const SoftHistoryRecord* record = RecordOf(*row); record && !log.DeleteSection(record->id)) continue;
-    DisconnectRow(*row);
-    m_list.Remove(*row);
-  }
-  m_list.Relayout();
-  m_list.Redraw();
+    if (const SoftHistoryRecord* record = RecordOf(row); record && !log.DeleteSection(record->id)) return false;
+    DisconnectRow(row);
+    return true;
+  });
   SetElementDisabled(m_delete, true);
   UpdateSelectAll();
   SetElementDisabled(m_selectAll, m_list.ChildCount() == 0);
@@ -249,7 +234,7 @@ void CCleanSoftHistoryUIPage::DeleteChecked() {
 
 void CCleanSoftHistoryUIPage::DisconnectRow(const CElement& row) const {
   UnadviseElement(row.Find(Id::RowLink));
-  UnadviseElement(CheckBoxOf(row));
+  UnadviseElement(RowCheckBox(row));
   row.SetUserValue(nullptr);
 }
 

@@ -44,14 +44,13 @@ class CCleanSoftHistoryUIPage final : public CRecoveryListPage {
   void BuildList();
   void FillRow(const SoftHistoryRecord& record, const CElement& row);
   void OnRowLink(const CElement& sender) const;
-  int CountCheckedRows() const;
+  CElement RowCheckBox(const CElement& row) const override;
   void UpdateSelectAll() const;
   void OnRowChecked() const;
   void OnSelectAll() const;
   void DeleteChecked();
   void DisconnectRow(const CElement& row) const;
 
-  CElement m_rowTemplate;
   CElement m_delete;
   std::vector<std::unique_ptr<SoftHistoryRecord>> m_records;  // a row's user value points into these
 };

@@ -1,5 +1,7 @@
 #include "recovery/restore/RecoveryListPage.h"
 
+#include <algorithm>
+
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementFactory.h"
 #include "core/ui/Styles.h"
@@ -67,6 +69,33 @@ void CRecoveryListPage::CreateColumnHeader(std::span<const RecoveryColumn> colum
 
 std::vector<CElement> CRecoveryListPage::Rows() const {
   return m_list ? m_list.Children() : std::vector<CElement>();
+}
+
+CElement CRecoveryListPage::AppendRow() const {
+  const CElement row = m_rowTemplate ? CreateSiteFrameControl(m_rowTemplate) : CElement();
+  if (!row) return row;
+  row.Show();
+  m_list.Append(row);
+  return row;
+}
+
+bool CRecoveryListPage::IsRowChecked(const CElement& row) const {
+  const CElement box = RowCheckBox(row);
+  return box && box.Check() != BoxState::Unchecked;
+}
+
+size_t CRecoveryListPage::CheckedRowCount() const {
+  return std::ranges::count_if(Rows(), [this](const CElement& row) { return IsRowChecked(row); });
+}
+
+void CRecoveryListPage::RemoveCheckedRows(const std::function<bool(const CElement& row)>& release) {
+  if (!m_list) return;
+  const std::vector<CElement> rows = Rows();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (IsRowChecked(*row) && release(*row)) m_list.Remove(*row);
+  }
+  m_list.Relayout();
+  m_list.Redraw();
 }
 
 bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,

@@ -3,6 +3,7 @@
 // page becomes current. UI thread.
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -52,9 +53,20 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
   void CreateColumnHeader(std::span<const RecoveryColumn> columns, bool scaleTitleOffset);
 
   std::vector<CElement> Rows() const;
+  // A copy of the row template, shown and appended to the list; empty when the engine cannot make one.
+  CElement AppendRow() const;
+
+  // The row's check box, which a theme may leave out.
+  virtual CElement RowCheckBox(const CElement& row) const = 0;
+  bool IsRowChecked(const CElement& row) const;
+  size_t CheckedRowCount() const;
+  // Takes each checked row out of the list, last first, for which `release` answers true; a row whose record stays
+  // keeps its place. Then lays the list out anew.
+  void RemoveCheckedRows(const std::function<bool(const CElement& row)>& release);
 
   CElement m_list;
   CElement m_selectAll;
+  CElement m_rowTemplate;
 
  private:
   const ElementId m_selectAllId;

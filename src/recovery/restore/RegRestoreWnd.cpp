@@ -111,11 +111,7 @@ void CRegRestoreWnd::Reload() {
 
   m_records = ListRestorePoints(GetRegistryBackupFolder());
   for (const auto& record : m_records) {
-    const CElement row = CreateSiteFrameControl(m_rowTemplate);
-    if (!row) continue;
-    row.Show();
-    m_list.Append(row);
-    FillRow(*record, row);
+    if (const CElement row = AppendRow()) FillRow(*record, row);
   }
   m_list.Relayout();
   UpdateSummary();
@@ -189,15 +185,16 @@ void CRegRestoreWnd::UpdateDeleteButton() const {
   SetElementDisabled(m_deleteSelected, RowCount() == 0);
 }
 
+CElement CRegRestoreWnd::RowCheckBox(const CElement& row) const {
+  return row.Find(Id::RowCheck);
+}
+
 void CRegRestoreWnd::UpdateSelectionControls() const {
-  const std::vector<CElement> rows = Rows();
-  const size_t checked = std::ranges::count_if(rows, [](const CElement& row) {
-    const CElement box = row.Find(Id::RowCheck);
-    return box && box.Check() != BoxState::Unchecked;
-  });
+  const size_t checked = CheckedRowCount();
+  const size_t rows = RowCount();
   if (m_selectAll) {
-    m_selectAll.SetCheck(CombinedBoxState(checked, rows.size()));
-    m_selectAll.SetDisabled(rows.empty());
+    m_selectAll.SetCheck(CombinedBoxState(checked, rows));
+    m_selectAll.SetDisabled(rows == 0);
   }
   SetElementDisabled(m_deleteSelected, checked == 0);
 }
@@ -206,12 +203,9 @@ void CRegRestoreWnd::OnSelectAll() const {
   if (!m_list || !m_selectAll) return;
   const std::vector<CElement> rows = Rows();
   if (!rows.empty()) {
-    const bool allChecked = std::ranges::all_of(rows, [](const CElement& row) {
-      const CElement box = row.Find(Id::RowCheck);
-      return box && box.Check() != BoxState::Unchecked;
-    });
+    const bool allChecked = std::ranges::all_of(rows, [this](const CElement& row) { return IsRowChecked(row); });
     for (const CElement& row : rows) {
-      if (const CElement box = row.Find(Id::RowCheck)) box.SetChecked(!allChecked);
+      if (const CElement box = RowCheckBox(row)) box.SetChecked(!allChecked);
     }
   }
   UpdateSelectionControls();
@@ -249,14 +243,7 @@ void CRegRestoreWnd::OnRestore(const CElement& sender) const {
 
 void CRegRestoreWnd::DeleteCheckedRows(bool deleteFiles) {
   if (!m_list) return;
-  const std::vector<CElement> rows = Rows();
-  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-    const CElement box = row->Find(Id::RowCheck);
-    if (!box || box.Check() == BoxState::Unchecked) continue;
-    if (RemoveRow(*row, deleteFiles)) m_list.Remove(*row);
-  }
-  m_list.Relayout();
-  m_list.Redraw();
+  RemoveCheckedRows([this, deleteFiles](const CElement& row) { return RemoveRow(row, deleteFiles); });
   UpdateDeleteButton();
 }
 

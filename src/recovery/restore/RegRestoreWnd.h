@@ -48,6 +48,7 @@ class CRegRestoreWnd final : public CRecoveryListPage {
   void Reload() override;
   void ClearRecords();
   bool FillRow(const RestorePointRecord& record, const CElement& row);
+  CElement RowCheckBox(const CElement& row) const override;
   void UpdateSummary() const;
   void UpdateDeleteButton() const;
   void UpdateSelectionControls() const;
@@ -63,7 +64,6 @@ class CRegRestoreWnd final : public CRecoveryListPage {
   CElement m_bottomBar;
   CElement m_headerArea;
   CElement m_deleteSelected;
-  CElement m_rowTemplate;
   CAtlAdviser m_adviser;
   std::vector<std::unique_ptr<RestorePointRecord>> m_records;  // a row's user value points into these
 };
