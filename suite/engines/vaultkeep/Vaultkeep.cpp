@@ -1,14 +1,15 @@
 // The stand-in Trawlkit\Vaultkeep.dll: each plug-in in the sample's quarantine (kit/PluginStore.h) is one entry, with
 // the plug-in's files. Faults are attributes of the plug-in: "RestoreAnswer" (an HRESULT, as a decimal number) is the
-// outcome of its restore step, and "Undeletable" makes its delete fail. The properties "6661" and "6662" are its
-// attributes of those names. It does not open while kit::QuarantineControlManifestPath says "Refuse". Any thread.
-// Journal topics: "quarantine" ("init FOLDER PRODUCT CATEGORY", "restore ID", "delete ID", "value KEY NUMBER FOLDER")
-// and "quarantine-factory" ("register FILE", "unregister FILE").
+// outcome of its restore step, and "Undeletable" makes its delete fail. The properties of the restore question (its
+// style and its text) are the attributes of those names. It does not open while kit::QuarantineControlManifestPath says
+// "Refuse". Any thread. Journal topics: "quarantine" ("init FOLDER PRODUCT CATEGORY", "restore ID", "delete ID", "value
+// KEY NUMBER FOLDER") and "quarantine-factory" ("register FILE", "unregister FILE").
 #include <suite/Vaultkeep.h>
 
 #include <bit>
 #include <cstring>
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "kit/Journal.h"
@@ -92,7 +93,7 @@ class CEntryInfo final : public win::CComObject<IQuarantEntryInfo> {
     const std::wstring key = FromAscii(name);
     if (!value || !m_record.manifest.Has(key)) return E_INVALIDARG;
     VariantInit(value);
-    if (key == L"6661") {
+    if (std::string_view(name) == kQuarantPropertyQuestionStyle) {
       value->vt = VT_I4;
       value->lVal = static_cast<LONG>(m_record.manifest.Number(key));
     } else {
