@@ -17,6 +17,12 @@ void SetUpTheme();
 // Writes a page file of the test's own among the module's, and answers its path. `xml` is UTF-8.
 std::wstring WritePageFile(std::string_view xml);
 
+// The attribute `id="N"` that gives an element of such a page the id of an element enum.
+template <class ElementIdEnum>
+std::string IdAttribute(ElementIdEnum id) {
+  return "id=\"" + std::to_string(static_cast<int>(id)) + "\"";
+}
+
 class CThemedTest : public testing::Test {
  protected:
   void SetUp() override { SetUpTheme(); }

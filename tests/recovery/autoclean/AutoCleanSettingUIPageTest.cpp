@@ -1,9 +1,9 @@
 #include "recovery/autoclean/AutoCleanSettingUIPage.h"
 
-#include "host/window/MonitorWindow.h"
 #include <ctime>
 
 #include "core/text/SizeText.h"
+#include "host/window/MonitorWindow.h"
 #include "kit/Journal.h"
 #include "recovery/autoclean/AutoCleanElementId.h"
 #include "recovery/autoclean/StoredSettings.h"
@@ -218,13 +218,18 @@ TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHas
 
 // Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded.
 TEST_F(CAutoCleanSettingUIPageTest, APageWithoutARequiredControlStoresNothing) {
-  const std::string required[] = {R"(<radio id="6123" y="40" w="90" h="24"/>)",
-                                  R"(<radio id="6124" y="70" w="90" h="24"/>)",
-                                  R"(<edit id="6127" y="100" w="90" h="30"/>)"};
+  const auto element = [](const char* kind, Id id, const char* attributes) {
+    return "<" + std::string(kind) + " " + test::IdAttribute(id) + " " + attributes + "/>";
+  };
+  const std::string required[] = {element("radio", Id::Unscheduled, R"(y="40" w="90" h="24")"),
+                                  element("radio", Id::Scheduled, R"(y="70" w="90" h="24")"),
+                                  element("edit", Id::Hour, R"(y="100" w="90" h="30")")};
   for (size_t missing = 0; missing < std::size(required); ++missing) {
-    std::string page = R"(<page><frame id="6116" w="300" h="300"><button id="6134" w="40" h="20"/>)"
-                       R"(<combo id="6138" x="100" w="90" h="30"/><text id="6139" w="90" h="20" visible="false"/>)"
-                       R"(<button id="6132" x="200" y="200" w="80" h="30" text="ok"/>)";
+    std::string page = "<page><frame " + test::IdAttribute(Id::Frame) + R"( w="300" h="300">)" +
+                       element("button", Id::Switch, R"(w="40" h="20")") +
+                       element("combo", Id::Frequency, R"(x="100" w="90" h="30")") +
+                       element("text", Id::FrequencyRow, R"(w="90" h="20" visible="false")") +
+                       element("button", Id::Ok, R"(x="200" y="200" w="80" h="30" text="ok")");
     for (size_t control = 0; control < std::size(required); ++control) {
       if (control != missing) page += required[control];
     }

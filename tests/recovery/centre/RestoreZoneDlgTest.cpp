@@ -176,7 +176,8 @@ TEST_F(CRestoreZoneDlgTest, APageThatFailsIsHiddenAndItsTabDoesNothing) {
 
 TEST_F(CRestoreZoneDlgTest, WithoutItsPageFileOrItsTabsTheWindowStillClosesAndFreesTheOwner) {
   for (const auto& page :
-       {std::wstring(L"Missing.xml"), test::WritePageFile(R"(<page><frame id="61474" w="300" h="200"/></page>)")}) {
+       {std::wstring(L"Missing.xml"),
+        test::WritePageFile("<page><frame " + test::IdAttribute(Id::Content) + R"( w="300" h="200"/></page>)")}) {
     CRestoreZoneDlg centre(Pages(), page);
     centre.Show(Owner());
     EXPECT_TRUE(IsWindowVisible(centre.Handle()));

@@ -237,7 +237,9 @@ TEST_F(CPluginRestoreWndTest, APageWithoutItsElementsIsOfNoUse) {
   const auto original = win::ReadWholeFile(path);
   ASSERT_TRUE(original);
   std::string damaged(original->begin(), original->end());
-  damaged.replace(damaged.find("id=\"61246\""), 10, "id=\"61999\"");
+  // The delete-selected button loses its id.
+  const std::string bound = test::IdAttribute(Id::DeleteSelected);
+  damaged.replace(damaged.find(bound), bound.size(), "id=\"61999\"");
   ASSERT_TRUE(win::WriteWholeFile(path, damaged));
   CPluginRestoreWnd page;
   const bool created = page.Create(SharedHost().PageSite(), {0, 0, 920, 480});
