@@ -80,16 +80,9 @@ TEST(SoftHistory, LinksGoToTheSoftwareManagerOrTheWebSearchAndNeverAddArguments)
   EXPECT_EQ(GetHistoryIconPath(L"a/b"), L"");
 }
 
-class CSoftHistoryPageTest : public CThemedTest {
+class CSoftHistoryPageTest : public CRecoveryListPageTest<CCleanSoftHistoryUIPage> {
  protected:
-  void Open(size_t rows) { ASSERT_TRUE(OpenRecoveryPage(*m_page, m_driver, rows)); }
-
-  CElement Box(size_t row) const { return m_driver.FindAll(Id::RowCheck).at(row); }
-  BoxState SelectAll() const { return static_cast<BoxState>(m_driver.Find(Id::SelectAll)->Check()); }
   static std::vector<std::wstring> Sections() { return CIniFile(GetCleanLogIniPath()).LoadSectionNames(); }
-
-  std::unique_ptr<CCleanSoftHistoryUIPage> m_page = std::make_unique<CCleanSoftHistoryUIPage>();
-  CWindowDriver m_driver;
 };
 
 TEST_F(CSoftHistoryPageTest, ShowsEachProgramWithItsDateAndLink) {

@@ -17,10 +17,10 @@ using testing::ElementsAre;
 using testing::StartsWith;
 using Id = CRegRestoreWnd::Id;
 
-class CRegRestoreWndTest : public CThemedTest {
+class CRegRestoreWndTest : public CRecoveryListPageTest<CRegRestoreWnd> {
  protected:
   void SetUp() override {
-    CThemedTest::SetUp();
+    CRecoveryListPageTest::SetUp();
     m_folder = ClearRegistryBackups();
   }
 
@@ -36,15 +36,9 @@ class CRegRestoreWndTest : public CThemedTest {
     m_page->Root().Show();
   }
 
-  void Open(size_t rows) { ASSERT_TRUE(OpenRecoveryPage(*m_page, m_driver, rows)); }
-
   size_t BackupCount() const { return win::FindFiles(m_folder + L"*.reg").size(); }
-  CElement Box(size_t row) const { return m_driver.FindAll(Id::RowCheck).at(row); }
-  BoxState SelectAll() const { return static_cast<BoxState>(m_driver.Find(Id::SelectAll)->Check()); }
 
   std::wstring m_folder;
-  std::unique_ptr<CRegRestoreWnd> m_page = std::make_unique<CRegRestoreWnd>();
-  CWindowDriver m_driver;
 };
 
 TEST_F(CRegRestoreWndTest, ListsTodaysBackupsWithTheirSum) {
