@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
-#include "RestoreTestSupport.h"
 #include "core/env/SuitePaths.h"
 #include "core/store/IniFile.h"
 #include "kit/Journal.h"
 #include "recovery/restore/CleanSoftHistoryUIPage.h"
+#include "recovery/restore/RestoreTestSupport.h"
 #include "support/MessagePump.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"

@@ -1,10 +1,10 @@
 // What one-key clean removes comes back through the recovery centre's pages, on the road sample.
 #include <gmock/gmock.h>
 
-#include "RestoreTestSupport.h"
 #include "kit/Journal.h"
 #include "recovery/restore/CleanSoftHistoryUIPage.h"
 #include "recovery/restore/RegRestoreWnd.h"
+#include "recovery/restore/RestoreTestSupport.h"
 #include "sample/Programs.h"
 #include "sample/Traces.h"
 #include "support/MessagePump.h"

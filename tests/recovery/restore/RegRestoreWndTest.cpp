@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <suite/Markwipe.h>
 
-#include "RestoreTestSupport.h"
+#include "recovery/restore/RestoreTestSupport.h"
 #include "support/MessagePump.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"

@@ -2,9 +2,9 @@
 
 #include <suite/Markwipe.h>
 
-#include "RestoreTestSupport.h"
 #include "kit/Journal.h"
 #include "recovery/restore/RestorePoints.h"
+#include "recovery/restore/RestoreTestSupport.h"
 #include "support/MessagePump.h"
 #include "win/Files.h"
 

@@ -1,4 +1,4 @@
-#include "RestoreTestSupport.h"
+#include "recovery/restore/RestoreTestSupport.h"
 
 #include <gtest/gtest.h>
 
