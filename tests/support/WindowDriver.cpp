@@ -203,6 +203,10 @@ CWindowDriver::~CWindowDriver() {
   EXPECT_FALSE(m_pump->IsInModalLoop()) << "a modal loop does not end";
 }
 
+bool CWindowDriver::IsInModalLoop() const {
+  return m_pump->IsInModalLoop();
+}
+
 void CWindowDriver::Start(std::function<void()> work) {
   m_pump->Post(std::move(work));
   Settle();

@@ -45,6 +45,9 @@ class CWindowDriver {
   // Until the text of the element contains `part`.
   [[nodiscard]] bool WaitForText(vistrel::ElementId id, const std::wstring& part);
 
+  // Whether the message loop is inside a handler that runs a loop of its own, such as a modal dialog's.
+  bool IsInModalLoop() const;
+
   // The window that takes the user's input: the frontmost visible, enabled one that shows a page.
   HWND FrontWindow() const;
   static Isite::Ptr RootOf(HWND window);

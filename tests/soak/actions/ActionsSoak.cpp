@@ -240,6 +240,12 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
     ASSERT_NO_FATAL_FAILURE(Act(trial));
     ExpectOnlyChosenGone(trial);
 
+    // A loop that goes on behind the page, whose window is gone or hidden, locks the page's caller for good.
+    if (m_driver.FrontWindow() == Host().Handle() && m_driver.IsInModalLoop()) {
+      ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }, std::chrono::seconds(10)))
+          << "a modal loop goes on behind the page, after\n"
+          << History();
+    }
     lockedSteps = m_driver.FrontWindow() ? 0 : lockedSteps + 1;
     ASSERT_LT(lockedSteps, 200) << "no window takes input";
     // A sample that has been cleaned away is laid out again now and then.
