@@ -143,6 +143,7 @@ TEST_F(BrowserTest, EachWindowHasIdsOfItsOwnAndChecksWhatThePagePasses) {
   EXPECT_EQ(CFakeBrowser::Call(external, kPost, {m_control->Self(), L"5", L""}), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(CFakeBrowser::Call(external, DISPID_BEFORENAVIGATE2, {m_control->Self(), L"v", {}, {}, {}, {}, 1L}),
             DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(CFakeBrowser::Call(external, 499, {}), DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(CFakeBrowser::Call(external, kPost, {m_control->Self(), 6L, L""}), S_OK);
   PumpPending();
   EXPECT_THAT(m_parent.heard, ElementsAre(Pair(0x501, 6)));
