@@ -171,11 +171,16 @@ TEST_F(BrowserTest, KeysReachTheControlOnceAndClosingLetsGoOfIt) {
   EXPECT_FALSE(m_browser->Navigate(L"http://u/"));
 }
 
-TEST(SystemBrowser, IsCreatedInsideTheHostWindow) {
-  const CParentWindow parent;
+// This machine's browser shows no documents, but it does report a page that cannot be loaded: here one on a port of
+// this computer where nothing listens.
+TEST(SystemBrowser, IsCreatedInsideTheHostWindowAndReportsAFailedPage) {
+  CParentWindow parent;
   const auto browser = win::MakeCom<CIEWndAx>();
   ASSERT_TRUE(browser->CreateBrowser(parent.Handle(), {0, 0, 300, 200}));
   EXPECT_TRUE(FindWindowExW(browser->Handle(), nullptr, L"Shell Embedding", nullptr));
+  ASSERT_TRUE(browser->Navigate(L"http://127.0.0.1:1/"));
+  EXPECT_TRUE(PumpUntil([&] { return !parent.heard.empty(); }));
+  EXPECT_THAT(parent.heard, testing::Contains(testing::Key(0x502)));
   browser->Close();
 }
 

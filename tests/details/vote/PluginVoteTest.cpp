@@ -182,5 +182,24 @@ TEST_F(PluginVoteTest, ShowsTheErrorPanelWhenTheControlDoesNotStart) {
   m_driver.Screenshot(L"plugin-vote");
 }
 
+// This machine's own browser, which reports that the page, on a port of this computer where nothing listens, cannot be
+// loaded.
+TEST(PluginVoteSystem, FallsBackToTheErrorPanelWhenThePageCannotBeLoaded) {
+  if (!HasNetworkAddress()) GTEST_SKIP() << "the dialog makes no browser on a machine without a network address";
+  SetUpTheme();
+  CPluginVoteDlg dialog;
+  CWindowDriver driver;
+  dialog.SetPoll({L"a", 1}, L"http://127.0.0.1:1/p?t=1");
+  driver.Start([&] { dialog.DoModal(nullptr); });
+  ASSERT_TRUE(driver.WaitUntilShown(Id::ErrorPanel));
+  const HWND host = FindWindowExW(dialog.Handle(), nullptr, L"AtlAxWin90", nullptr);
+  EXPECT_TRUE(FindWindowExW(host, nullptr, L"Shell Embedding", nullptr));
+  EXPECT_FALSE(IsWindowVisible(host));
+  driver.Screenshot(L"plugin-vote-offline");
+
+  driver.Click(Id::Close);
+  ASSERT_TRUE(driver.WaitUntilFinished());
+}
+
 }  // namespace
 }  // namespace tidex::test
