@@ -71,6 +71,9 @@ TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
     EXPECT_EQ(helper.InitLoginSdk(), E_FAIL);
   }
   InstallBesideHost(L"Keyring.dll");
+  // The keys that the SDK was given for this suite, which the settings hold unless they name others.
+  kit::StandInOptions::Set(L"Keyring", L"ModuleKey", L"k4q9w2e6");
+  kit::StandInOptions::Set(L"Keyring", L"ProductKey", L"r3tx7pe51");
   EXPECT_EQ(helper.InitLoginSdk(), S_OK);
   EXPECT_EQ(helper.InitLoginSdk(), S_OK);
   EXPECT_THAT(kit::Journal::Read(L"account"),
