@@ -134,28 +134,50 @@ class CAxSite final : public CComObject<IOleClientSite, IOleInPlaceSite, IDocHos
     if (handler) handler->TranslateUrl(address);
     return S_FALSE;
   }
-  STDMETHODIMP ShowUI(DWORD, IOleInPlaceActiveObject*, IOleCommandTarget*, IOleInPlaceFrame*,
-                      IOleInPlaceUIWindow*) override {
-    return E_NOTIMPL;
+  STDMETHODIMP ShowUI(DWORD kind, IOleInPlaceActiveObject* activeObject, IOleCommandTarget* commands,
+                      IOleInPlaceFrame* frame, IOleInPlaceUIWindow* document) override {
+    return handler ? handler->ShowUI(kind, activeObject, commands, frame, document) : E_NOTIMPL;
   }
-  STDMETHODIMP HideUI() override { return E_NOTIMPL; }
-  STDMETHODIMP UpdateUI() override { return E_NOTIMPL; }
-  STDMETHODIMP EnableModeless(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP OnDocWindowActivate(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP OnFrameWindowActivate(BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP ResizeBorder(const RECT*, IOleInPlaceUIWindow*, BOOL) override { return E_NOTIMPL; }
-  STDMETHODIMP TranslateAccelerator(MSG*, const GUID*, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP HideUI() override { return handler ? handler->HideUI() : E_NOTIMPL; }
+  STDMETHODIMP UpdateUI() override { return handler ? handler->UpdateUI() : E_NOTIMPL; }
+  STDMETHODIMP EnableModeless(BOOL enable) override {
+    return handler ? handler->EnableModeless(enable ? VARIANT_TRUE : VARIANT_FALSE) : E_NOTIMPL;
+  }
+  STDMETHODIMP OnDocWindowActivate(BOOL active) override {
+    return handler ? handler->OnDocWindowActivate(active ? VARIANT_TRUE : VARIANT_FALSE) : E_NOTIMPL;
+  }
+  STDMETHODIMP OnFrameWindowActivate(BOOL active) override {
+    return handler ? handler->OnFrameWindowActivate(active ? VARIANT_TRUE : VARIANT_FALSE) : E_NOTIMPL;
+  }
+  STDMETHODIMP ResizeBorder(const RECT* border, IOleInPlaceUIWindow* window, BOOL isFrame) override {
+    return handler && border ? handler->ResizeBorder(*border, window, isFrame ? VARIANT_TRUE : VARIANT_FALSE)
+                             : E_NOTIMPL;
+  }
+  STDMETHODIMP TranslateAccelerator(MSG* message, const GUID* group, DWORD command) override {
+    return handler && message ? handler->TranslateAccelerator(*message, group, command) : E_NOTIMPL;
+  }
   STDMETHODIMP GetOptionKeyPath(LPOLESTR* key, DWORD) override {
     *key = nullptr;
-    return E_NOTIMPL;
+    BSTR text = nullptr;
+    if (!handler || handler->GetOptionKeyPath(&text) != S_OK || !text) return E_NOTIMPL;
+    // The browser frees the answer with the task allocator.
+    const UINT bytes = (SysStringLen(text) + 1) * sizeof(wchar_t);
+    *key = static_cast<LPOLESTR>(CoTaskMemAlloc(bytes));
+    if (*key) memcpy(*key, text, bytes);
+    SysFreeString(text);
+    return *key ? S_OK : E_OUTOFMEMORY;
   }
-  STDMETHODIMP GetDropTarget(IDropTarget*, IDropTarget** target) override {
-    *target = nullptr;
-    return E_NOTIMPL;
+  STDMETHODIMP GetDropTarget(IDropTarget* target, IDropTarget** replacement) override {
+    *replacement = nullptr;
+    ComPtr<IUnknown> answer;
+    if (!handler || handler->GetDropTarget(target, answer.GetAddressOf()) != S_OK) return E_NOTIMPL;
+    return answer ? answer->QueryInterface(IID_PPV_ARGS(replacement)) : E_NOTIMPL;
   }
-  STDMETHODIMP FilterDataObject(IDataObject*, IDataObject** filtered) override {
-    *filtered = nullptr;
-    return E_NOTIMPL;
+  STDMETHODIMP FilterDataObject(IDataObject* data, IDataObject** replacement) override {
+    *replacement = nullptr;
+    ComPtr<IUnknown> answer;
+    if (!handler || handler->FilterDataObject(data, answer.GetAddressOf()) != S_OK) return S_FALSE;
+    return answer ? answer->QueryInterface(IID_PPV_ARGS(replacement)) : S_FALSE;
   }
 };
 

@@ -7,13 +7,26 @@
 #include "win/Handles.h"
 #include "win/Window.h"
 
-// What a hosted web browser asks of its owner; the host answers the browser's other questions with E_NOTIMPL.
+// What a hosted web browser asks of its owner, in automation types. A failure leaves the decision to the browser.
 struct IDocHostUIHandlerDispatch : IDispatch {
-  // A failure leaves the decision to the browser; otherwise `answer` is passed on, and S_OK shows no menu.
+  // Otherwise `answer` is passed on, and S_OK shows no menu.
   virtual HRESULT STDMETHODCALLTYPE ShowContextMenu(DWORD kind, IDispatch* element, HRESULT* answer) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetHostInfo(DWORD* flags) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ShowUI(DWORD kind, IUnknown* activeObject, IUnknown* commands, IUnknown* frame,
+                                           IUnknown* document) = 0;
+  virtual HRESULT STDMETHODCALLTYPE HideUI() = 0;
+  virtual HRESULT STDMETHODCALLTYPE UpdateUI() = 0;
+  virtual HRESULT STDMETHODCALLTYPE EnableModeless(VARIANT_BOOL enable) = 0;
+  virtual HRESULT STDMETHODCALLTYPE OnDocWindowActivate(VARIANT_BOOL active) = 0;
+  virtual HRESULT STDMETHODCALLTYPE OnFrameWindowActivate(VARIANT_BOOL active) = 0;
+  virtual HRESULT STDMETHODCALLTYPE ResizeBorder(const RECT& border, IUnknown* window, VARIANT_BOOL isFrame) = 0;
+  // S_OK when the message was used.
+  virtual HRESULT STDMETHODCALLTYPE TranslateAccelerator(const MSG& message, const GUID* group, DWORD command) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetOptionKeyPath(BSTR* key) = 0;
+  virtual HRESULT STDMETHODCALLTYPE GetDropTarget(IUnknown* target, IUnknown** replacement) = 0;
   virtual HRESULT STDMETHODCALLTYPE GetExternal(IDispatch** external) = 0;
   virtual HRESULT STDMETHODCALLTYPE TranslateUrl(const wchar_t* address) = 0;
+  virtual HRESULT STDMETHODCALLTYPE FilterDataObject(IUnknown* data, IUnknown** replacement) = 0;
 };
 __CRT_UUID_DECL(IDocHostUIHandlerDispatch, 0x425B5AF0, 0x65F1, 0x11D1, 0x96, 0x11, 0x00, 0x00, 0xF8, 0x1E, 0x0D, 0x0D)
 

@@ -216,7 +216,8 @@ _variant_t CIEWndAx::OnPageHook(DISPID id, const win::CDispatchArguments& argume
       arguments.Expect({VT_DISPATCH, VT_BSTR});
       return yes;
   }
-  return {};
+  // Also the browser's other events, which this window does not follow.
+  win::ThrowHResult(DISP_E_MEMBERNOTFOUND);
 }
 
 bool CIEWndAx::IsTopLevel(IDispatch* frame) const {

@@ -45,6 +45,18 @@ class CIEWndAx final : public win::CDispatchObject<IDocHostUIHandlerDispatch> {
   STDMETHODIMP GetHostInfo(DWORD* flags) override;
   STDMETHODIMP GetExternal(IDispatch** external) override;
   STDMETHODIMP TranslateUrl(const wchar_t* address) override;
+  // The browser keeps its own behaviour for the rest.
+  STDMETHODIMP ShowUI(DWORD, IUnknown*, IUnknown*, IUnknown*, IUnknown*) override { return E_NOTIMPL; }
+  STDMETHODIMP HideUI() override { return E_NOTIMPL; }
+  STDMETHODIMP UpdateUI() override { return E_NOTIMPL; }
+  STDMETHODIMP EnableModeless(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP OnDocWindowActivate(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP OnFrameWindowActivate(VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP ResizeBorder(const RECT&, IUnknown*, VARIANT_BOOL) override { return E_NOTIMPL; }
+  STDMETHODIMP TranslateAccelerator(const MSG&, const GUID*, DWORD) override { return E_NOTIMPL; }
+  STDMETHODIMP GetOptionKeyPath(BSTR*) override { return E_NOTIMPL; }
+  STDMETHODIMP GetDropTarget(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
+  STDMETHODIMP FilterDataObject(IUnknown*, IUnknown**) override { return E_NOTIMPL; }
 
   // Serves both window.external and the browser's events.
   STDMETHODIMP GetTypeInfoCount(UINT* count) override;

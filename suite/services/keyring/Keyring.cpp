@@ -1,5 +1,6 @@
 // Stands in for the account SDK. It knows one user, whose address and cookies are among its
-// options, and journals how it was set up, but never a key.
+// options, and journals how it was set up, but never a key: a key other than the one its options name is journalled
+// as refused.
 #include <suite/Keyring.h>
 
 #include "kit/Journal.h"
@@ -14,6 +15,13 @@ template <class... Arguments>
 HRESULT Record(const wchar_t* format, const Arguments&... arguments) {
   win::Guard([&] { kit::Journal::Write(L"account", win::Format(format, arguments...)); });
   return S_OK;
+}
+
+bool IsKnownKey(const wchar_t* option, const wchar_t* key) {
+  return win::Guard(false, [&] {
+    const std::wstring known = kit::StandInOptions::Text(L"Keyring", option);
+    return !known.empty() && key && known == key;
+  });
 }
 
 class CUser final : public IAccountUser {
@@ -39,7 +47,9 @@ class CAccount final : public win::CComObject<IKeyringAccount> {
   STDMETHODIMP Uninitialize() override { return S_OK; }
   STDMETHODIMP SetModule(IKeyringModule*) override { return Record(L"module"); }
   STDMETHODIMP SetCallback(IAccountCallbackW*, DWORD) override { return Record(L"callback"); }
-  STDMETHODIMP SetProduct(const wchar_t* id, const wchar_t*) override { return Record(L"product %s", id); }
+  STDMETHODIMP SetProduct(const wchar_t* id, const wchar_t* key) override {
+    return IsKnownKey(L"ProductKey", key) ? Record(L"product %s", id) : Record(L"product %s refused", id);
+  }
   STDMETHODIMP SetText(int text, const wchar_t* value) override { return Record(L"text %d %s", text, value); }
   STDMETHODIMP SetImage(int image, const wchar_t*) override { return Record(L"image %d", image); }
 };
@@ -50,7 +60,12 @@ class CModule final : public win::CComObject<IKeyringModule> {
                                             : CComObject::QueryInterface(iid, object);
   }
 
-  STDMETHODIMP SetProperty(int property, const VARIANT*) override { return Record(L"module property %d", property); }
+  STDMETHODIMP SetProperty(int property, const VARIANT* value) override {
+    if (property == kPropertyKey && !(value && value->vt == VT_BSTR && IsKnownKey(L"ModuleKey", value->bstrVal))) {
+      return Record(L"module property %d refused", property);
+    }
+    return Record(L"module property %d", property);
+  }
   STDMETHODIMP Initialize() override { return Record(L"module initialize"); }
   STDMETHODIMP Uninitialize() override { return S_OK; }
   STDMETHODIMP SetLastUser(IAccountUser*) override { return Record(L"last user"); }

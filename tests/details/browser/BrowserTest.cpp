@@ -143,6 +143,7 @@ TEST_F(BrowserTest, EachWindowHasIdsOfItsOwnAndChecksWhatThePagePasses) {
   EXPECT_EQ(CFakeBrowser::Call(external, kPost, {m_control->Self(), L"5", L""}), DISP_E_TYPEMISMATCH);
   EXPECT_EQ(CFakeBrowser::Call(external, DISPID_BEFORENAVIGATE2, {m_control->Self(), L"v", {}, {}, {}, {}, 1L}),
             DISP_E_TYPEMISMATCH);
+  EXPECT_EQ(CFakeBrowser::Call(external, 499, {}), DISP_E_MEMBERNOTFOUND);
   EXPECT_EQ(CFakeBrowser::Call(external, kPost, {m_control->Self(), 6L, L""}), S_OK);
   PumpPending();
   EXPECT_THAT(m_parent.heard, ElementsAre(Pair(0x501, 6)));
@@ -170,11 +171,16 @@ TEST_F(BrowserTest, KeysReachTheControlOnceAndClosingLetsGoOfIt) {
   EXPECT_FALSE(m_browser->Navigate(L"http://u/"));
 }
 
-TEST(SystemBrowser, IsCreatedInsideTheHostWindow) {
-  const CParentWindow parent;
+// This machine's browser shows no documents, but it does report a page that cannot be loaded: here one on a port of
+// this computer where nothing listens.
+TEST(SystemBrowser, IsCreatedInsideTheHostWindowAndReportsAFailedPage) {
+  CParentWindow parent;
   const auto browser = win::MakeCom<CIEWndAx>();
   ASSERT_TRUE(browser->CreateBrowser(parent.Handle(), {0, 0, 300, 200}));
   EXPECT_TRUE(FindWindowExW(browser->Handle(), nullptr, L"Shell Embedding", nullptr));
+  ASSERT_TRUE(browser->Navigate(L"http://127.0.0.1:1/"));
+  EXPECT_TRUE(PumpUntil([&] { return !parent.heard.empty(); }));
+  EXPECT_THAT(parent.heard, testing::Contains(testing::Key(0x502)));
   browser->Close();
 }
 

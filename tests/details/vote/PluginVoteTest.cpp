@@ -3,12 +3,14 @@
 #include <wininet.h>
 
 #include "core/env/SystemQueries.h"
+#include "data/engine/DataEngineHolder.h"
 #include "details/browser/FakeBrowser.h"
 #include "details/login/LoginHelper.h"
 #include "details/vote/PluginVoteDlg.h"
 #include "kit/Journal.h"
 #include "kit/StandInOptions.h"
 #include "kit/SuitePaths.h"
+#include "support/ItemBuilder.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
@@ -19,8 +21,9 @@ namespace {
 using testing::HasSubstr;
 using Id = CPluginVoteDlg::Id;
 
-void InstallKeyring() {
-  CopyFileW(kit::SuitePath(L"Keyring.dll").c_str(), kit::SuitePath(L"Tidex\\Keyring.dll").c_str(), TRUE);
+// The suite keeps these beside its program, where this test program is not.
+void InstallBesideHost(const std::wstring& module) {
+  CopyFileW(kit::SuitePath(module).c_str(), kit::SuitePath(L"Tidex\\" + module).c_str(), TRUE);
 }
 
 std::wstring CookiesOf(const wchar_t* address) {
@@ -36,13 +39,41 @@ TEST(PollQuery, NamesThePluginByWhatTheServiceKnows) {
   EXPECT_EQ(BuildPollQuery({L"a中", 70000, L""}, L"chs"), L"&name=%61%e4%b8%ad&lang=chs&type=un");
 }
 
+// The colour at one point of a saved picture.
+COLORREF PixelOf(const std::wstring& path, int x, int y) {
+  const win::UniqueBitmap bitmap(
+      static_cast<HBITMAP>(LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE)));
+  const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  const win::ScopedSelection selection(dc.get(), bitmap.get());
+  return GetPixel(dc.get(), x, y);
+}
+
+TEST(SkinBackground, CoversThePictureWithTheSkinOrLeavesItWhite) {
+  SetUpTheme();
+  // No skin means a tile of no size, which must not keep the tiling going.
+  const CSkinBackground unskinned;
+  EXPECT_EQ(PixelOf(unskinned.Save({90, 70}), 89, 69), RGB(255, 255, 255));
+
+  // The stand-in's skin is one 32-pixel tile of a single colour.
+  InstallBesideHost(L"Smallpane.dll");
+  CSkinBackground skinned;
+  skinned.WatchSkin(GetDesktopWindow(), WM_SKIN_CHANGED);
+  const std::wstring path = skinned.Save({90, 70});
+  for (const POINT point : {POINT{0, 0}, POINT{89, 0}, POINT{0, 69}, POINT{89, 69}}) {
+    EXPECT_EQ(PixelOf(path, point.x, point.y), RGB(0xF6, 0xF9, 0xF8)) << point.x << "," << point.y;
+  }
+}
+
 TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
   kit::Journal::Clear();
   static CLoginHelper& helper = *new CLoginHelper;
   if (!win::FileExists(kit::SuitePath(L"Tidex\\Keyring.dll"))) {
     EXPECT_EQ(helper.InitLoginSdk(), E_FAIL);
   }
-  InstallKeyring();
+  InstallBesideHost(L"Keyring.dll");
+  // The keys that the SDK was given for this suite, which the settings hold unless they name others.
+  kit::StandInOptions::Set(L"Keyring", L"ModuleKey", L"k4q9w2e6");
+  kit::StandInOptions::Set(L"Keyring", L"ProductKey", L"r3tx7pe51");
   EXPECT_EQ(helper.InitLoginSdk(), S_OK);
   EXPECT_EQ(helper.InitLoginSdk(), S_OK);
   EXPECT_THAT(kit::Journal::Read(L"account"),
@@ -53,11 +84,20 @@ TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
   EXPECT_EQ(helper.OnAccountEvent(AccountEvent::LoggedIn, 0, nullptr), 0u);
 }
 
+// Too new for the old poll, and without a query id.
+class CNewPlugin final : public CItemBase {
+  HRESULT STDMETHODCALLTYPE GetProperty(ItemProperty id, VARIANT* value) override {
+    if (id != ItemProperty::PluginLegacyId) return CItemBase::GetProperty(id, value);
+    value->intVal = 70000;
+    return S_OK;
+  }
+};
+
 class PluginVoteTest : public testing::Test {
  protected:
   void SetUp() override {
     SetUpTheme();
-    InstallKeyring();
+    InstallBesideHost(L"Keyring.dll");
     kit::StandInOptions::Set(L"Shareslot", L"safe.real_email", L"me@example.org");
     kit::StandInOptions::Set(L"Keyring", L"Email", L"me@example.org");
     kit::StandInOptions::Set(L"Keyring", L"Cookies", L"T=tt; Q=qq; S=unended");
@@ -67,6 +107,9 @@ class PluginVoteTest : public testing::Test {
 
   void Open(const wchar_t* address) {
     m_dialog.SetPoll({L"a", 1}, address);
+    Run();
+  }
+  void Run() {
     m_driver.Start([this] { m_answer = m_dialog.DoModal(nullptr); });
     ASSERT_TRUE(m_driver.WaitUntilShown(Id::Close));
   }
@@ -120,11 +163,45 @@ TEST_F(PluginVoteTest, ShowsThePageOnItsSkinUntilANavigationFails) {
   EXPECT_TRUE(m_driver.IsShown(Id::ErrorPanel));
 }
 
+TEST_F(PluginVoteTest, WithoutAVoteAddressOpensTheBuiltInPollAndSignsInToTheEncyclopediaToo) {
+  if (!HasNetworkAddress()) GTEST_SKIP() << "the dialog makes no browser on a machine without a network address";
+  const win::UniqueHandle loggedIn(
+      CreateEventW(nullptr, FALSE, FALSE, L"{51799B20-2102-4b13-BA0F-681BA45B8FCA}_gatepass_safe"));
+  const ComPtr<CItemBase> plugin = BuildItem<CNewPlugin>({.id = L"plug_a"});
+  plugin->SetName(L"a b");
+  ASSERT_EQ(GetDataEngineHolder().GetVoteUrl(), L"");
+  InternetSetCookieW(L"http://wiki.tessavar.example/", L"Q", L"");
+  m_dialog.SetPlugin(plugin.Get());
+  Run();
+  EXPECT_EQ(m_control->address,
+            L"http://poll.tessavar.example/poll/index.html?t=1425367614&name=%61%20%62&lang=chs&type=un");
+  EXPECT_THAT(CookiesOf(L"http://wiki.tessavar.example/"), HasSubstr(L"Q=qq"));
+}
+
 TEST_F(PluginVoteTest, ShowsTheErrorPanelWhenTheControlDoesNotStart) {
   m_control->activation = E_FAIL;
   Open(L"http://vote.example.org/p?t=1");
   EXPECT_TRUE(m_driver.IsShown(Id::ErrorPanel));
   m_driver.Screenshot(L"plugin-vote");
+}
+
+// This machine's own browser, which reports that the page, on a port of this computer where nothing listens, cannot be
+// loaded.
+TEST(PluginVoteSystem, FallsBackToTheErrorPanelWhenThePageCannotBeLoaded) {
+  if (!HasNetworkAddress()) GTEST_SKIP() << "the dialog makes no browser on a machine without a network address";
+  SetUpTheme();
+  CPluginVoteDlg dialog;
+  CWindowDriver driver;
+  dialog.SetPoll({L"a", 1}, L"http://127.0.0.1:1/p?t=1");
+  driver.Start([&] { dialog.DoModal(nullptr); });
+  ASSERT_TRUE(driver.WaitUntilShown(Id::ErrorPanel));
+  const HWND host = FindWindowExW(dialog.Handle(), nullptr, L"AtlAxWin90", nullptr);
+  EXPECT_TRUE(FindWindowExW(host, nullptr, L"Shell Embedding", nullptr));
+  EXPECT_FALSE(IsWindowVisible(host));
+  driver.Screenshot(L"plugin-vote-offline");
+
+  driver.Click(Id::Close);
+  ASSERT_TRUE(driver.WaitUntilFinished());
 }
 
 }  // namespace
