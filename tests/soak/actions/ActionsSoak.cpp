@@ -20,6 +20,7 @@
 #include "support/HostedPageTest.h"
 #include "support/RoadSample.h"
 #include "win/Files.h"
+#include "win/Format.h"
 #include "win/Strings.h"
 
 namespace tidex::test {
@@ -78,6 +79,25 @@ constexpr const wchar_t* kNavigation[] = {
     L"qinglilaji",    L"qinglilaji_Morvex", L"qingliruanjian",
     L"qinglichajian", L"yijianqingliall",   L"commandline:qinglilaji_yijianqingli",
 };
+
+BOOL CALLBACK DescribeWindow(HWND window, LPARAM text) {
+  wchar_t className[64] = L"";
+  wchar_t title[64] = L"";
+  GetClassNameW(window, className, std::size(className));
+  GetWindowTextW(window, title, std::size(title));
+  *reinterpret_cast<std::string*>(text) += win::ToUtf8(win::Format(
+      L"  %x %s \"%s\"%s%s, owner %x\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(window)), className, title,
+      IsWindowVisible(window) ? L" visible" : L"", IsWindowEnabled(window) ? L" enabled" : L"",
+      static_cast<unsigned>(reinterpret_cast<uintptr_t>(GetWindow(window, GW_OWNER)))));
+  return TRUE;
+}
+
+// The thread's top-level windows, for a failure that a window may explain.
+std::string DescribeWindows() {
+  std::string text = "windows:\n";
+  EnumThreadWindows(GetCurrentThreadId(), DescribeWindow, reinterpret_cast<LPARAM>(&text));
+  return text;
+}
 
 class CActions : public CHostedPageTest {
  protected:
@@ -244,7 +264,7 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
     if (m_driver.FrontWindow() == Host().Handle() && m_driver.IsInModalLoop()) {
       ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }, std::chrono::seconds(10)))
           << "a modal loop goes on behind the page, after\n"
-          << History();
+          << History() << DescribeWindows();
     }
     lockedSteps = m_driver.FrontWindow() ? 0 : lockedSteps + 1;
     ASSERT_LT(lockedSteps, 200) << "no window takes input";
