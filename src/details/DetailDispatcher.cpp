@@ -30,6 +30,12 @@ std::unique_ptr<CDetailDlgBase> MakeDetailDialog(DetailDialogKind kind) {
   return nullptr;
 }
 
+// A modal window, such as a message box or another dialog, already stands over the owner. A dialog opened over it
+// now would give the owner back when it closes, while the other one still runs.
+bool IsCoveredByAnotherWindow(HWND owner) {
+  return owner && !IsWindowEnabled(owner);
+}
+
 class CDetailDialogLauncher final : public IDetailDialogLauncher {
  public:
   // A dialog is centred on its owner wherever its tile lies.
@@ -38,7 +44,9 @@ class CDetailDialogLauncher final : public IDetailDialogLauncher {
   }
 
   void ShowIgnoredPrograms(HWND owner, CScanListGroup* softwareGroup, IIgnoreSoftPanelCallback* callback) override {
-    if (!softwareGroup) return;
+    bool& noneOpen = GetDetailDialogGuard();
+    if (!softwareGroup || !noneOpen || IsCoveredByAnotherWindow(owner)) return;
+    const win::ScopedValue open(noneOpen, false);
     CGroupKeptPrograms kept(*softwareGroup);
     CIgnoreSoftPanel(kept, callback).DoModal(owner);
   }
@@ -58,7 +66,7 @@ bool& GetDetailDialogGuard() {
 }
 
 bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted) {
-  if (!guard) return false;
+  if (!guard || IsCoveredByAnotherWindow(owner)) return false;
   const win::ScopedValue open(guard, false);
   const auto dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));
   if (!dialog) return false;

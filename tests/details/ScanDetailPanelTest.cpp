@@ -348,5 +348,16 @@ TEST_F(CScanDetailPanelTest, OneDialogIsOpenAtATime) {
   EXPECT_TRUE(GetDetailDialogGuard());
 }
 
+// A details click that comes due while a message box or another dialog is over the page opens nothing: closing the
+// dialog would give the page back while the other one still runs.
+TEST_F(CScanDetailPanelTest, NoDialogOpensOverAnotherModalWindow) {
+  EnableWindow(Owner(), FALSE);
+  const bool shown = ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), nullptr, &m_owner, false);
+  EnableWindow(Owner(), TRUE);
+  EXPECT_FALSE(shown);
+  EXPECT_TRUE(GetDetailDialogGuard());
+  EXPECT_EQ(m_driver.FrontWindow(), Owner());
+}
+
 }  // namespace
 }  // namespace tidex::test

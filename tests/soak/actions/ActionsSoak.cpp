@@ -85,10 +85,14 @@ BOOL CALLBACK DescribeWindow(HWND window, LPARAM text) {
   wchar_t title[64] = L"";
   GetClassNameW(window, className, std::size(className));
   GetWindowTextW(window, title, std::size(title));
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  const Isite::Ptr root = CWindowDriver::RootOf(window);
   *reinterpret_cast<std::string*>(text) += win::ToUtf8(win::Format(
-      L"  %x %s \"%s\"%s%s, owner %x\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(window)), className, title,
-      IsWindowVisible(window) ? L" visible" : L"", IsWindowEnabled(window) ? L" enabled" : L"",
-      static_cast<unsigned>(reinterpret_cast<uintptr_t>(GetWindow(window, GW_OWNER)))));
+      L"  %x %s \"%s\"%s%s, owner %x, %dx%d, %s\n", static_cast<unsigned>(reinterpret_cast<uintptr_t>(window)),
+      className, title, IsWindowVisible(window) ? L" visible" : L"", IsWindowEnabled(window) ? L" enabled" : L"",
+      static_cast<unsigned>(reinterpret_cast<uintptr_t>(GetWindow(window, GW_OWNER))), rect.right - rect.left,
+      rect.bottom - rect.top, root ? L"with a page" : L"without a page"));
   return TRUE;
 }
 
