@@ -117,7 +117,7 @@ class CUiThreadClock {
       }
       // A thread's timer is told by its procedure, a window's by the window.
       if (message.message == WM_TIMER)
-        ++m_timers[{message.hwnd, message.hwnd ? message.wParam : static_cast<WPARAM>(message.lParam)}][message.wParam];
+        ++m_timers[{message.hwnd, message.hwnd ? message.wParam : static_cast<WPARAM>(message.lParam)}];
     });
   }
   ~CUiThreadClock() { m_driver.ObserveDispatches(nullptr); }
@@ -134,11 +134,12 @@ class CUiThreadClock {
     return win::Format(L"message %u to %s, %u, %u", m_longestMessage.message, className,
                        static_cast<unsigned>(m_longestMessage.wParam), static_cast<unsigned>(m_longestMessage.lParam));
   }
-  // Each timer as the module of its procedure, or its window's class, with how often it fired: "ZelkTidex.dll x30".
+  // The timers by their window's class, or by the module of their procedure for a thread's timers, with how often
+  // they fired: "ZelkTidex.dll x30". A thread's timer may show a new id each time, so ids are not told apart.
   std::wstring Timers() const {
-    std::wstring list;
-    for (const auto& [timer, ids] : m_timers) {
-      wchar_t owner[MAX_PATH] = L"?";
+    std::map<std::wstring, int> owners;
+    for (const auto& [timer, count] : m_timers) {
+      wchar_t owner[MAX_PATH] = L"a thread's timer";
       HMODULE module = nullptr;
       if (timer.first) {
         GetClassNameW(timer.first, owner, static_cast<int>(std::size(owner)));
@@ -147,9 +148,11 @@ class CUiThreadClock {
                      reinterpret_cast<const wchar_t*>(timer.second), &module)) {
         GetModuleFileNameW(module, owner, static_cast<DWORD>(std::size(owner)));
       }
-      const wchar_t* const name = wcsrchr(owner, L'\\') ? wcsrchr(owner, L'\\') + 1 : owner;
-      for (const auto& [id, count] : ids) list += win::Format(L"%s%s x%d", list.empty() ? L"" : L", ", name, count);
+      owners[wcsrchr(owner, L'\\') ? wcsrchr(owner, L'\\') + 1 : owner] += count;
     }
+    std::wstring list;
+    for (const auto& [owner, count] : owners)
+      list += win::Format(L"%s%s x%d", list.empty() ? L"" : L", ", owner, count);
     return list.empty() ? L"none" : list;
   }
 
@@ -158,7 +161,7 @@ class CUiThreadClock {
   Milliseconds m_busy{};
   Milliseconds m_longest{};
   MSG m_longestMessage{};
-  std::map<std::pair<HWND, WPARAM>, std::map<WPARAM, int>> m_timers;
+  std::map<std::pair<HWND, WPARAM>, int> m_timers;
 };
 
 struct PageCosts {
