@@ -42,6 +42,7 @@ class CWindowDriver::CPump : public win::CWindowImpl {
 
   bool IsFinished() const { return m_unfinished == 0; }
   bool IsInModalLoop() const { return m_inHandler; }
+  void Observe(DispatchObserver observer) { m_observer = std::move(observer); }
 
  private:
   static constexpr SIZE_T kStackSize = 4 << 20;
@@ -53,8 +54,12 @@ class CWindowDriver::CPump : public win::CWindowImpl {
     for (MSG message;;) {
       if (GetMessageW(&message, nullptr, 0, 0) <= 0) continue;
       const win::ScopedValue inHandler(pump.m_inHandler, message.hwnd != pump.Handle() || message.message != WM_TIMER);
+      const auto start = std::chrono::steady_clock::now();
       TranslateMessage(&message);
       DispatchMessageW(&message);
+      if (pump.m_observer && message.hwnd != pump.Handle()) {
+        pump.m_observer(message, std::chrono::steady_clock::now() - start);
+      }
     }
   }
 
@@ -81,6 +86,7 @@ class CWindowDriver::CPump : public win::CWindowImpl {
   std::deque<std::function<void()>> m_work;
   int m_unfinished = 0;
   bool m_inHandler = false;
+  DispatchObserver m_observer;
 };
 
 namespace {
@@ -210,6 +216,10 @@ bool CWindowDriver::IsInModalLoop() const {
 void CWindowDriver::Start(std::function<void()> work) {
   m_pump->Post(std::move(work));
   Settle();
+}
+
+void CWindowDriver::ObserveDispatches(DispatchObserver observer) {
+  m_pump->Observe(std::move(observer));
 }
 
 void CWindowDriver::Settle() {

@@ -85,6 +85,11 @@ class CWindowDriver {
   // Saves the front window as `<name>.png` in the folder that TIDEX_SCREENSHOTS names; nothing when it is not set.
   void Screenshot(const std::wstring& name);
 
+  // Hears every message that the loop dispatches for the page, with the time its handling took; a modal loop is part
+  // of the message that opened it. For measuring the UI thread; nothing hears them by default.
+  using DispatchObserver = std::function<void(const MSG&, std::chrono::steady_clock::duration)>;
+  void ObserveDispatches(DispatchObserver observer);
+
  private:
   class CPump;
 
