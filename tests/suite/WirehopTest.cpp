@@ -2,20 +2,12 @@
 #include <suite/Wirehop.h>
 
 #include "kit/SuitePaths.h"
+#include "support/HandleCount.h"
 #include "win/Module.h"
 #include "win/Sync.h"
 
 namespace tidex::test {
 namespace {
-
-// Wine answers 0 for the process's handle count, so the count probes the handle table itself.
-DWORD CountHandles() {
-  DWORD count = 0;
-  DWORD flags = 0;
-  for (uintptr_t value = 4; value < 0x40000; value += 4)
-    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != FALSE;
-  return count;
-}
 
 struct ClosingCallback final : IHttpTaskCallback {
   void STDMETHODCALLTYPE OnComplete(IHttpRequest* request, const HttpStatus* status) override {
@@ -40,9 +32,9 @@ TEST(Wirehop, EndedTransfersGiveTheirThreadsBack) {
     ASSERT_TRUE(callback.done.Wait(10000));
   };
   post();
-  const DWORD handles = CountHandles();
+  const DWORD handles = CountOpenHandles();
   for (int request = 0; request < 20; ++request) ASSERT_NO_FATAL_FAILURE(post());
-  EXPECT_LE(CountHandles(), handles + 2);
+  EXPECT_LE(CountOpenHandles(), handles + 2);
   win::GetExport<HttpUninitFn>(module, "HttpUninit")(client);
 }
 
