@@ -53,6 +53,11 @@ SetbookCreateObjectFn LoadSetbook() {
   return createObject.Resolve(GetInstallPath(L"Setbook.dll"));
 }
 
+HubcoreCreateObjectFn LoadHubcore(const std::wstring& folder) {
+  static CLazyExport<HubcoreCreateObjectFn> createObject("CreateObject");
+  return createObject.Resolve(win::JoinPath(folder, L"Hubcore.dll"));
+}
+
 ISharekit* LoadSharekitFromPath(const std::wstring& path) {
   static CLazyExport<GetSharekitInstanceFn> getInstance("GetSharekitInstance");
   const auto entry = getInstance.Resolve(path);

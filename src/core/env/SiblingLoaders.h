@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <suite/Hubcore.h>
 #include <suite/Setbook.h>
 #include <suite/Sharekit.h>
 #include <suite/Smallpane.h>
@@ -20,6 +21,9 @@ INT_PTR RunSiblingProgram(const std::wstring& file, HWND parent, const std::wstr
 
 // "CreateObject" of Setbook.dll in the install root, or null.
 SetbookCreateObjectFn LoadSetbook();
+
+// "CreateObject" of Hubcore.dll in that folder, or null.
+HubcoreCreateObjectFn LoadHubcore(const std::wstring& folder);
 
 // Sharekit.dll is loaded once, from whichever place has it first; these answer its instance, or null.
 ISharekit* LoadSharekitFromPath(const std::wstring& path);

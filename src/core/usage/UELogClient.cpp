@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/env/SiblingLoaders.h"
 #include "core/env/SuitePaths.h"
 #include "win/Files.h"
 #include "win/Format.h"
@@ -50,8 +51,9 @@ bool CUELogClient::Init() {
   // A bare name would have the loader search folders that anyone can write to.
   const std::wstring folder = GetSuiteFolder();
   if (folder.empty()) return true;
-  m_module.reset(LoadLibraryW(win::JoinPath(folder, L"Hubcore.dll").c_str()));
-  m_createObject = win::GetExport<HubcoreCreateObjectFn>(m_module.get(), "CreateObject");
+  // Kept loaded once found: every sending would otherwise load and unload it again, and a module that is unloaded
+  // may leave behind what its runtime set up for the calling thread.
+  m_createObject = LoadHubcore(folder);
   return true;
 }
 

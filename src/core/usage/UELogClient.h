@@ -10,7 +10,6 @@
 #include <string_view>
 
 #include "win/Com.h"
-#include "win/Handles.h"
 
 namespace tidex {
 
@@ -29,7 +28,6 @@ class CUELogClient {
 
  private:
   bool m_initialised = false;
-  win::UniqueModule m_module;
   HubcoreCreateObjectFn m_createObject = nullptr;
   ComPtr<IUELog> m_log;
 };

@@ -27,6 +27,9 @@ class CHttpClient final : public IHttpClient {
       return true;
     }
     std::scoped_lock lock(m_lock);
+    // Only the transfers still in flight are waited for; the ended ones give their handles back.
+    std::erase_if(m_threads,
+                  [](const win::UniqueHandle& done) { return WaitForSingleObject(done.get(), 0) == WAIT_OBJECT_0; });
     m_threads.push_back(std::move(thread));
     return true;
   }

@@ -35,6 +35,17 @@ TEST_F(UsageRecords, ARecordGoesOutInOneOpenedAndFinishedLog) {
                           L"close"));
 }
 
+// Each load and unload of the module would cost what its runtime keeps for the sending thread.
+TEST_F(UsageRecords, TheModuleStaysLoadedFromOneSendingToTheNext) {
+  const std::wstring module = kit::SuitePath(L"Hubcore.dll");
+  SendTidexUERecord(L"<first>", L"");
+  const HMODULE loaded = GetModuleHandleW(module.c_str());
+  ASSERT_NE(loaded, nullptr);
+  SendTidexUERecord(L"<second>", L"");
+  EXPECT_EQ(GetModuleHandleW(module.c_str()), loaded);
+  EXPECT_THAT(kit::Journal::Read(L"ue"), ElementsAre(L"<type=tidex><first>", L"<type=tidex><second>"));
+}
+
 TEST_F(UsageRecords, ALongBodyIsCutBetweenItsTokens) {
   const auto tokens = [](int count) {
     std::wstring text;
@@ -84,7 +95,7 @@ TEST_F(UsageRecords, WithoutTheSuitesFolderNoModuleOnTheSearchPathIsLoaded) {
   EXPECT_TRUE(client.Init());
   EXPECT_FALSE(client.Open(kUEModuleName));
   EXPECT_FALSE(client.Write(L"<a>"));
-  EXPECT_EQ(GetModuleHandleW(L"Hubcore.dll"), nullptr);
+  EXPECT_EQ(GetModuleHandleW(planted.c_str()), nullptr);
 }
 
 TEST_F(UsageRecords, TheTotalsOfACleanNameOnlyWhatThereIs) {

@@ -12,6 +12,7 @@
 #include "details/scan/ScanDetailIds.h"
 #include "soak/Trial.h"
 #include "support/CleanPageUser.h"
+#include "support/HandleCount.h"
 #include "support/HostedPageTest.h"
 #include "support/RoadSample.h"
 #include "win/Handles.h"
@@ -44,15 +45,6 @@ DWORD CountThreads() {
   DWORD count = 0;
   for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry))
     count += entry.th32OwnerProcessID == GetCurrentProcessId();
-  return count;
-}
-
-// Wine answers 0 for the process's handle count, so the count probes the handle table itself.
-DWORD CountHandles() {
-  DWORD count = 0;
-  DWORD flags = 0;
-  for (uintptr_t value = 4; value < 0x40000; value += 4)
-    count += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != FALSE;
   return count;
 }
 
@@ -96,7 +88,7 @@ uint64_t CountHeapBytes() {
 Holdings Measure() {
   Holdings holdings;
   GetProcessHandleCount(GetCurrentProcess(), &holdings.handles);
-  if (holdings.handles == 0) holdings.handles = CountHandles();
+  if (holdings.handles == 0) holdings.handles = CountOpenHandles();
   holdings.windows = CountWindows();
   holdings.threads = CountThreads();
   holdings.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
