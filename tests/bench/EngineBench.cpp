@@ -78,11 +78,16 @@ int main() {
 
   Milliseconds ours = Milliseconds::max();
   Milliseconds straight = Milliseconds::max();
+  // Each side goes first in every other round, so that neither gains from what the other left in the caches.
   for (int round = 0; round < kRounds; ++round) {
-    LayOutJunk();
-    ours = std::min(ours, ThroughTheDataEngine(library));
-    LayOutJunk();
-    straight = std::min(straight, StraightOnTheJunkEngine(*junk));
+    for (const bool oursNow : {round % 2 == 0, round % 2 != 0}) {
+      LayOutJunk();
+      if (oursNow) {
+        ours = std::min(ours, ThroughTheDataEngine(library));
+      } else {
+        straight = std::min(straight, StraightOnTheJunkEngine(*junk));
+      }
+    }
   }
   if (ours == Milliseconds::max() || straight == Milliseconds::max())
     return std::puts("engine: a scan or clean did not remove every file"), 1;
