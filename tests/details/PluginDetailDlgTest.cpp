@@ -101,6 +101,21 @@ TEST_F(CPluginDetailDlgTest, CopiesTheTreeToTheClipboardAndCloses) {
   EXPECT_EQ(plugin->timesDetailsCleared, 1);
 }
 
+// The plug-in dialog behind may lose the row, and with it the item, while this one is open.
+TEST_F(CPluginDetailDlgTest, KeepsThePluginWhileItIsOpen) {
+  auto plugin = win::MakeCom<CScriptedItem>(L"Kept");
+  plugin->details = {Row(DetailKind::File, L"C:\\a.dll")};
+  OpenFiles(plugin.Get());
+  plugin.Reset();
+  m_driver.Click(Id::Copy);
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"插件的文件和注册表项已复制到剪贴板。");
+  m_driver.AnswerMessageBox(IDOK);
+  ASSERT_TRUE(m_driver.WaitUntilFinished());
+  EXPECT_EQ(ReadClipboard(),
+            L"插件名称：Kept\r\n\r\n---文件和文件夹（0 个文件夹，1 个文件）---\r\nC:\\a.dll\r\n\r\n---注册表项（0 "
+            L"项）---\r\n\r\n");
+}
+
 TEST_F(CPluginDetailDlgTest, ShowsTheRowsOfAPluginOnce) {
   ResetToEmptySample(kRules);
   sample::AddPlugin({.id = L"bar", .cleanType = PluginCleanType::Optional, .files = {L"bar.dll", L"up.exe"}});

@@ -25,6 +25,7 @@ class CPluginDetailDlg final : public CThemedDialog {
 
   // Before DoModal. The dialog asks the plug-in for its detail rows once and has it drop them when the window goes;
   // the caller keeps the plug-in alive meanwhile.
+  // The dialog keeps the plug-in: a clean that ends while it is open may take the plug-in's row and item away.
   void SetItem(IItem* plugin) { m_plugin = plugin; }
 
   // What the copy button puts on the clipboard, read from the tree as it stands.
@@ -40,7 +41,7 @@ class CPluginDetailDlg final : public CThemedDialog {
   void FillTree() const;
   void CopyToClipboard();
 
-  IItem* m_plugin = nullptr;
+  ComPtr<IItem> m_plugin;
   CElement m_frame;
   CElement m_title;
   CSysFileTreeCtrl m_tree;
