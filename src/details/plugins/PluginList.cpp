@@ -257,14 +257,7 @@ void CPluginList::RemoveRow(const CElement& row) const {
 }
 
 void CPluginList::ScrollRowIntoView(const CElement& row) const {
-  if (!row) return;
-  const RECT rowRect = row.Rect();
-  const RECT listRect = m_list.Rect();
-  if (rowRect.top < listRect.top) {
-    m_list.SetScrollPos(m_list.ScrollPos() - (listRect.top - rowRect.top));
-  } else if (rowRect.bottom > listRect.bottom) {
-    m_list.SetScrollPos(m_list.ScrollPos() + (rowRect.bottom - listRect.bottom));
-  }
+  tidex::ScrollRowIntoView(m_list, row);
 }
 
 // The header takes no clicks itself, but its sorting cells do.

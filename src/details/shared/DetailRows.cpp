@@ -62,6 +62,15 @@ void RestripeRows(const CElement& list) {
   for (const CElement& row : list.Children()) SetSkinStyle(StripeStyle(position++), row);
 }
 
+void ScrollRowIntoView(const CElement& list, const CElement& row) {
+  if (!row) return;
+  const RECT listRect = list.Rect();
+  const RECT rowRect = row.Rect();
+  const LONG by =
+      rowRect.top < listRect.top ? rowRect.top - listRect.top : std::max(0L, rowRect.bottom - listRect.bottom);
+  if (by != 0) list.SetScrollPos(list.ScrollPos() + by);
+}
+
 CElement FindSiteChildByValue(const CElement& parent, const void* value) {
   const int count = parent.ChildCount();
   for (int i = 0; value && i < count; ++i) {

@@ -24,6 +24,9 @@ void RemoveRow(const CElement& list, const CElement& row);
 const wchar_t* StripeStyle(int position);
 void RestripeRows(const CElement& list);
 
+// Scrolls the list by as much as the row stands out above or below it; nothing for an empty row.
+void ScrollRowIntoView(const CElement& list, const CElement& row);
+
 // The first child with that user value; empty for a null value.
 CElement FindSiteChildByValue(const CElement& parent, const void* value);
 

@@ -382,7 +382,7 @@ bool CTrustPluginDetailPanel::SlideRunningBar(Slide slide, IItem* plugin) {
   const CElement row = FindRowByItem(plugin);
   if (!m_bar || !row) return false;
   FillRunningBar(plugin);
-  ScrollRowIntoView(row);
+  ScrollRowIntoView(m_list, row);
   FitBarToRow(row);
   m_bar.SlideIn(row);
   ShowListOverlay(true);
@@ -420,7 +420,7 @@ void CTrustPluginDetailPanel::ShowListOverlay(bool show) const {
 }
 
 void CTrustPluginDetailPanel::OnItemCleanBegin(IItem* plugin) {
-  if (const CElement row = FindRowByItem(plugin)) ScrollRowIntoView(row);
+  if (const CElement row = FindRowByItem(plugin)) ScrollRowIntoView(m_list, row);
   SetElementDisabledById(true, Id::CloseButton);
   ShowElementById(false, Id::UntrustButton);
   if (m_blocked) return;
@@ -460,14 +460,6 @@ void CTrustPluginDetailPanel::OnCleanEnd() {
 
 CElement CTrustPluginDetailPanel::FindRowByItem(IItem* plugin) const {
   return FindSiteChildByValue(m_list, plugin);
-}
-
-// By as much as the row stands out above or below the list.
-void CTrustPluginDetailPanel::ScrollRowIntoView(const CElement& row) const {
-  const RECT list = m_list.Rect();
-  const RECT rect = row.Rect();
-  const LONG by = rect.top < list.top ? rect.top - list.top : std::max(0L, rect.bottom - list.bottom);
-  if (by != 0) m_list.SetScrollPos(m_list.ScrollPos() + by);
 }
 
 }  // namespace tidex

@@ -58,7 +58,6 @@ class CTrustPluginDetailPanel final : public CDetailDlgBase, private ICleanObser
   void OnCleanEnd() override;
 
   CElement FindRowByItem(IItem* plugin) const;
-  void ScrollRowIntoView(const CElement& row) const;
 
   ItemList m_plugins;  // those that the rows point to
   CElement m_list;
