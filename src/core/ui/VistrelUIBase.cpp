@@ -70,6 +70,11 @@ std::wstring CVistrelUIBase::LoadStringByName(const std::wstring& name) const {
   return tidex::LoadStringByName(m_resources, name);
 }
 
+std::wstring CVistrelUIBase::LoadStringOr(const wchar_t* name, const wchar_t* fallback) const {
+  const std::wstring text = LoadStringByName(name);
+  return text.empty() || text == name ? fallback : text;
+}
+
 vistrel::ImageValue CVistrelUIBase::GetImageByName(const std::wstring& name) const {
   return GetImageFromTable(m_resources, name);
 }

@@ -35,6 +35,8 @@ class CVistrelUIBase {
   void UnadviseElementById(ElementId id) const;
 
   std::wstring LoadStringByName(const std::wstring& name) const;
+  // The theme's text, or `fallback` when the theme lacks it (some engines answer a missing text with its name).
+  std::wstring LoadStringOr(const wchar_t* name, const wchar_t* fallback) const;
   vistrel::ImageValue GetImageByName(const std::wstring& name) const;
 
  private:

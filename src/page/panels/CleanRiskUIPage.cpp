@@ -121,7 +121,7 @@ void CCleanRiskUIPage::ShowNameAndSize(const CElement& row, IItem* item) {
 void CCleanRiskUIPage::ShowRisk(const CElement& row, IItem* item) {
   const CElement risk = row.Find(Id::RiskText);
   if (!risk) return;
-  risk.SetText(IsSoftItem(item) ? TextOr(L"IDS_SOFT_RISK", L"该软件被卸载") : item->GetRiskDesc());
+  risk.SetText(IsSoftItem(item) ? LoadStringOr(L"IDS_SOFT_RISK", L"该软件被卸载") : item->GetRiskDesc());
   risk.ModifyFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter);
   if (const CElement label = row.Find(Id::RiskLabel)) {
     label.SetAutoWidth();
@@ -136,14 +136,9 @@ void CCleanRiskUIPage::ShowLeaveOutButton(const CElement& button, bool program) 
   SetButtonStyle(program ? L"tidex_btn_white" : L"tidex_btn_common", button);
   const vistrel::ImageValue face = program ? GetImageByName(L"IDR_BUTTON_NOT_UNISTALL") : vistrel::kNoImage;
   button.SetImage(face != vistrel::kNoImage ? face : GetImageByName(L"IDR_BUTTON_RISK_SMALL"));
-  button.SetText(program ? TextOr(L"IDS_SOFTITEM_NOTCLEAN", L"暂不卸载") : TextOr(L"IDS_ITEM_NOTCLEAN", L"不清理"));
+  button.SetText(program ? LoadStringOr(L"IDS_SOFTITEM_NOTCLEAN", L"暂不卸载")
+                         : LoadStringOr(L"IDS_ITEM_NOTCLEAN", L"不清理"));
   Advise(button);
-}
-
-// Some engines answer a missing text with its name.
-std::wstring CCleanRiskUIPage::TextOr(const wchar_t* name, const wchar_t* fallback) const {
-  const std::wstring text = LoadStringByName(name);
-  return text.empty() || text == name ? fallback : text;
 }
 
 HRESULT CCleanRiskUIPage::OnSiteCommand(ElementId id, const CElement& sender) {

@@ -33,7 +33,6 @@ class CCleanRiskUIPage final : public CThemedDialog {
   void ShowRisk(const CElement& row, IItem* item);
   void ShowLeaveOutButton(const CElement& button, bool program);
   void ShowRiskTip(const CElement& row);
-  std::wstring TextOr(const wchar_t* name, const wchar_t* fallback) const;
 
   void LeaveOneOut(const CElement& row);
   void LeaveAllOut();

@@ -30,12 +30,6 @@ RestorePointRecord* RecordOf(const CElement& row) {
   return row ? row.UserValue<RestorePointRecord>() : nullptr;
 }
 
-// The theme's text, unless it lacks it.
-std::wstring QuestionText(const CVistrelUIBase& page, const wchar_t* name, const wchar_t* fallback) {
-  const std::wstring text = page.LoadStringByName(name);
-  return text.empty() || text == name ? fallback : text;
-}
-
 }  // namespace
 
 CRegRestoreWnd::CRegRestoreWnd() : CRecoveryListPage(Id::SelectAll) {}
@@ -214,7 +208,7 @@ void CRegRestoreWnd::OnSelectAll() const {
 bool CRegRestoreWnd::AskToDelete(const wchar_t* textName, const wchar_t* fallback) const {
   const HWND owner = Root() ? Root().Window() : GetActiveWindow();
   // Without the suite's message box the user is not asked.
-  return ShowProxyMessageBox(owner, QuestionText(*this, textName, fallback), kSuiteCaption,
+  return ShowProxyMessageBox(owner, LoadStringOr(textName, fallback), kSuiteCaption,
                              MB_OKCANCEL | MB_ICONEXCLAMATION) != IDCANCEL;
 }
 
