@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <tlhelp32.h>
+
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <vector>
 
 #include "win/Files.h"
+#include "win/Strings.h"
 #include "win/Thread.h"
 
 namespace tidex::test {
@@ -26,6 +32,40 @@ ULONGLONG TimeLimitMs() {
   return limit;
 }
 
+HANDLE OpenCurrentThread() {
+  HANDLE thread = nullptr;
+  DuplicateHandle(GetCurrentProcess(), GetCurrentThread(), GetCurrentProcess(), &thread,
+                  THREAD_SUSPEND_RESUME | THREAD_GET_CONTEXT | THREAD_QUERY_INFORMATION, FALSE, 0);
+  return thread;
+}
+
+struct LoadedModule {
+  DWORD base;
+  DWORD size;
+  std::string name;
+};
+
+std::vector<LoadedModule> ListModules() {
+  std::vector<LoadedModule> modules;
+  const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0));
+  MODULEENTRY32 entry{.dwSize = sizeof(entry)};
+  for (BOOL more = Module32First(snapshot.get(), &entry); more; more = Module32Next(snapshot.get(), &entry))
+    modules.push_back({static_cast<DWORD>(reinterpret_cast<uintptr_t>(entry.modBaseAddr)), entry.modBaseSize,
+                       win::ToUtf8(entry.szModule)});
+  return modules;
+}
+
+// "module+offset" for an address within a module, or nothing.
+std::string DescribeCodeAddress(const std::vector<LoadedModule>& modules, DWORD address) {
+  for (const LoadedModule& module : modules) {
+    if (address - module.base >= module.size) continue;
+    char text[MAX_PATH + 32];
+    std::snprintf(text, sizeof(text), "%s+0x%lx", module.name.c_str(), address - module.base);
+    return text;
+  }
+  return {};
+}
+
 HANDLE CreateNoteFile() {
   const std::wstring path = win::GetEnvironmentText(L"TIDEX_SOAK_NOTE");
   if (path.empty()) return nullptr;
@@ -40,6 +80,7 @@ CTrial::CTrial(std::string name, Steps steps)
       m_plannedSteps(ReadSetting(L"TIDEX_SOAK_FULL", 0) ? steps.fullPass : steps.shortPass),
       m_random(m_seed),
       m_noteFile(CreateNoteFile()),
+      m_trialThread(OpenCurrentThread()),
       m_watchdog(win::StartThread([this] { WatchForHang(); })) {}
 
 CTrial::~CTrial() {
@@ -77,8 +118,40 @@ void CTrial::WatchForHang() {
   for (int step = m_step; !m_ended.Wait(kHangMs); step = m_step) {
     if (step != m_step) continue;
     Report("HANGS at " + LastNote());
+    Report(DescribeStuckStack());
+    std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
   }
+}
+
+std::string CTrial::DescribeStuckStack() const {
+  // Without unwinding tables at hand, every word of the stack that points into a module is shown: the real return
+  // addresses are among them, innermost first. While the thread is stopped nothing here allocates or takes a lock,
+  // since it may be holding one.
+  constexpr DWORD kWordsToScan = 16'384;
+  constexpr size_t kAddressesToShow = 60;
+  const std::vector<LoadedModule> modules = ListModules();
+  const auto isInModule = [&](DWORD address) {
+    return std::ranges::any_of(modules,
+                               [&](const LoadedModule& module) { return address - module.base < module.size; });
+  };
+  std::array<DWORD, kAddressesToShow> found{};
+  size_t count = 0;
+  CONTEXT context{.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER};
+  if (SuspendThread(m_trialThread.get()) == static_cast<DWORD>(-1)) return "stack: the thread cannot be suspended";
+  const bool known = GetThreadContext(m_trialThread.get(), &context);
+  for (DWORD word = 0; known && word < kWordsToScan && count < found.size(); ++word) {
+    const auto slot = reinterpret_cast<const DWORD*>(context.Esp) + word;
+    MEMORY_BASIC_INFORMATION region{};
+    if (!VirtualQuery(slot, &region, sizeof(region)) || region.State != MEM_COMMIT) break;
+    if (isInModule(*slot)) found[count++] = *slot;
+  }
+  ResumeThread(m_trialThread.get());
+
+  if (!known) return "stack: unknown";
+  std::string text = "stack: at " + DescribeCodeAddress(modules, context.Eip);
+  for (size_t index = 0; index < count; ++index) text += ", " + DescribeCodeAddress(modules, found[index]);
+  return text;
 }
 
 std::string CTrial::LastNote() const {

@@ -67,6 +67,8 @@ class CTrial {
  private:
   void WatchForHang();
   std::string LastNote() const;
+  // The return addresses on the stack of the thread that runs the trial, for the report of a hang.
+  std::string DescribeStuckStack() const;
 
   const std::string m_name;
   const uint32_t m_seed;
@@ -79,6 +81,7 @@ class CTrial {
   std::string m_note;
   win::UniqueHandle m_noteFile;  // outlives a crash
 
+  win::UniqueHandle m_trialThread;
   win::CEvent m_ended;
   win::UniqueHandle m_watchdog;
 };

@@ -103,15 +103,19 @@ bool Within2Percent(uint64_t early, uint64_t late) {
 
 class CRounds : public CHostedPageTest {
  protected:
-  void PlayOneRound() {
+  // Each stage leaves a note, so that a hang names the stage that never ended.
+  void PlayOneRound(CTrial& trial) {
+    trial.Note("round: scan");
     LayOutRoadSample();
     ASSERT_TRUE(m_user.Scan());
 
+    trial.Note("round: details");
     ASSERT_TRUE(m_driver.Click(m_driver.FindByText(TileName, L"Temp").Get()));
     ASSERT_TRUE(m_driver.WaitUntilShown(ScanDetailId::Title));
     ASSERT_TRUE(m_driver.Click(ScanDetailId::CloseButton));
     ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); }));
 
+    trial.Note("round: clean");
     ASSERT_TRUE(m_driver.Click(CleanButton));
     ASSERT_TRUE(m_driver.WaitUntilShown(RiskId::LeaveOut));
     ASSERT_TRUE(m_driver.Click(RiskId::CleanAll));
@@ -120,6 +124,7 @@ class CRounds : public CHostedPageTest {
     ASSERT_TRUE(m_user.WaitForCleanResult());
     ASSERT_EQ(CountJunkFiles(L"temp"), 0);
 
+    trial.Note("round: back to the start");
     ASSERT_TRUE(m_driver.Click(ScanAgain));
     ASSERT_TRUE(m_driver.WaitUntilShown(StartPanel));
   }
@@ -142,8 +147,8 @@ TEST_F(CRounds, WhatTheProcessHoldsDoesNotGrow) {
   Holdings atEarly;
   Holdings atLast;
   while (trial.NextStep()) {
-    trial.Note("round");
-    ASSERT_NO_FATAL_FAILURE(PlayOneRound());
+    ASSERT_NO_FATAL_FAILURE(PlayOneRound(trial));
+    trial.Note("round: measuring");
     if (trial.Step() == early) atEarly = MeasureAtRest();
     if (trial.Step() == trial.PlannedSteps()) atLast = MeasureAtRest();
   }
