@@ -6,7 +6,6 @@ namespace tidex {
 
 void CMainWindowState::OnPageShown() {
   m_pageShown = true;
-  Clear();
 }
 
 void CMainWindowState::OnPageHidden() {

@@ -8,6 +8,7 @@ namespace tidex {
 class CMainWindowState {
  public:
   bool IsPageShown() const { return m_pageShown; }
+  // The page tells the main window itself, once the banner has told it its look.
   void OnPageShown();
   void OnPageHidden();
 

@@ -31,9 +31,11 @@ constexpr LPARAM kSwitchedToPage = 1;
 }  // namespace
 
 BOOL CZelkTidexUIPage::Show(LPARAM, LPARAM) {
+  m_mainWindowState.OnPageShown();
+  // The main window hears the banner's look before the page's state.
+  win::Guard([this] { RefreshTopLook(); });
   win::Guard([this] {
-    m_mainWindowState.OnPageShown();
-    RefreshTopLook();
+    m_mainWindowState.Clear();
     SetReturnButtonStyle(m_returnButtonStyle);
   });
   return TRUE;

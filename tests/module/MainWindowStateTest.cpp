@@ -33,7 +33,7 @@ TEST(MainWindowState, OnlyAHiddenPageReportsItsScan) {
   state.OnPageShown();
   state.SetScanning(true);
   state.OnScanLevelChanged(1);
-  EXPECT_THAT(TakeRecords(), ElementsAre(L"0 0"));
+  EXPECT_THAT(TakeRecords(), IsEmpty());
 
   state.OnPageHidden();
   for (const int level : {1, 0, 2}) state.OnScanLevelChanged(level);
@@ -47,6 +47,7 @@ TEST(MainWindowState, OnlyAHiddenPageReportsItsScan) {
 
   state.OnPageShown();
   state.OnScanFinished(2);
+  state.Clear();
   EXPECT_THAT(TakeRecords(), ElementsAre(L"0 0", L"0 0"));
 }
 

@@ -2,8 +2,10 @@
 #include "module/ZelkTidexUIPage.h"
 
 #include "kit/Journal.h"
+#include "kit/SuitePaths.h"
 #include "support/SampleState.h"
 #include "support/ThemeEnvironment.h"
+#include "win/Files.h"
 
 namespace tidex {
 namespace {
@@ -53,6 +55,16 @@ TEST_F(CPageCallbackTest, TheOwnReturnButtonIsAskedForOnceAndAgainAtEveryShow) {
   EXPECT_THAT(kit::Journal::Read(L"page-event"),
               AllOf(SizeIs(2), Each(AllOf(StartsWith(L"Brevane.Main.ReturnButton.ChangeStyle 2 "),
                                           EndsWith(L"\\default\\Tidex\\Image\\shouqi.png")))));
+}
+
+TEST_F(CPageCallbackTest, AShownPageTellsTheMainWindowItsLookBeforeItsState) {
+  kit::Journal::Clear();
+  m_page.Show(0, 0);
+
+  const std::string journal = win::ReadWholeFile(kit::SuitePath(L"Journal.log")).value_or("");
+  const size_t state = journal.find("page-state\t0 0 ");
+  ASSERT_NE(state, std::string::npos);
+  EXPECT_LT(journal.find("page-banner\t"), state);
 }
 
 }  // namespace

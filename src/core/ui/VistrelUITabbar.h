@@ -31,7 +31,6 @@ class CVistrelUITabbar : private CSiteEventSink {
   // The indicator and the callback are optional. False without a container, and when the bar already has one.
   bool Attach(const CElement& container, const CElement& indicator, ElementId initialTab,
               IVistrelUITabbarCallback* callback);
-  bool IsAttached() const { return static_cast<bool>(m_container); }
 
   // Nothing happens for the selected tab or an unknown id.
   void SelectTab(ElementId id);

@@ -82,7 +82,8 @@ void ExpectPaired(const CReportRecorder& recorder) {
 }
 
 TEST(Exports, KeepTheirOrdinals) {
-  for (const auto& [ordinal, name] : {std::pair(1, "CreateInterface"), {3, "DoTidexTask"}, {4, "GetTidexInfo"}}) {
+  for (const auto& [ordinal, name] :
+       {std::pair(1, "CreateInterface"), {2, "CreateVistrelUIPage"}, {3, "DoTidexTask"}, {4, "GetTidexInfo"}}) {
     EXPECT_NE(GetProcAddress(Library(), name), nullptr) << name;
     EXPECT_EQ(GetProcAddress(Library(), MAKEINTRESOURCEA(ordinal)), GetProcAddress(Library(), name)) << name;
   }
