@@ -91,9 +91,9 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   return bytes;
 }
 
-bool WriteWholeFile(const std::wstring& path, std::string_view bytes) {
+bool WriteWholeFile(const std::wstring& path, std::string_view bytes, DWORD share) {
   const UniqueHandle file(
-      CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+      CreateFileW(path.c_str(), GENERIC_WRITE, share, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   return file && WriteFile(file.get(), bytes.data(), bytes.size(), &written, nullptr) && written == bytes.size();
 }

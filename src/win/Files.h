@@ -34,7 +34,8 @@ std::vector<WIN32_FIND_DATAW> FindFiles(const std::wstring& pattern);
 
 // Nothing unless every byte was read.
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
-// Creates or overwrites the file. False unless every byte was written.
-bool WriteWholeFile(const std::wstring& path, std::string_view bytes);
+// Creates or overwrites the file. False unless every byte was written. `share` is what others may do with the file
+// meanwhile, as CreateFileW takes it.
+bool WriteWholeFile(const std::wstring& path, std::string_view bytes, DWORD share = 0);
 
 }  // namespace win

@@ -46,9 +46,6 @@ class CDelayItemMgr {
   bool IsOwner(const IDelayItemMgrCallback* owner) const;
   // The pause after each record.
   void SetInterval(DWORD milliseconds);
-  // On between the begin and the end record of a whole scan; Push keeps it up to date.
-  void SetAccepting(bool accepting) { m_accepting = accepting; }
-  bool IsAccepting() const { return m_accepting; }
 
   // Queues a record and sees that it is delivered. False for another than the current owner, and for a scanned item
   // outside a scan. The records before a category's end record are hurried through.
@@ -83,7 +80,7 @@ class CDelayItemMgr {
 
   CUIThreadWindow& m_window;
   win::WeakPtr<IDelayItemMgrCallback> m_owner;
-  bool m_accepting = false;
+  bool m_accepting = false;  // between the begin and the end record of a whole scan
 
   win::CCriticalSection m_lock;  // guards the members below
   std::deque<Queued> m_queue;

@@ -78,8 +78,9 @@ bool SaveIconToFile(HICON icon, const std::wstring& path) {
   const std::optional<std::string> colorBits = ReadBits(color.get(), colorHeader);
   const std::optional<std::string> maskBits = ReadBits(mask.get(), maskHeader);
   colorHeader.biHeight *= 2;  // in an icon file it covers the mask too
+  // Whoever reads the earlier icon may still hold the file open.
   return colorBits && maskBits &&
-         win::WriteWholeFile(path, BytesOf(directory) + BytesOf(colorHeader) + *colorBits + *maskBits);
+         win::WriteWholeFile(path, BytesOf(directory) + BytesOf(colorHeader) + *colorBits + *maskBits, FILE_SHARE_READ);
 }
 
 }  // namespace tidex

@@ -5,6 +5,7 @@
 #include "core/ui/IconFile.h"
 #include "support/ScratchFolder.h"
 #include "win/Files.h"
+#include "win/Handles.h"
 #include "win/Strings.h"
 
 namespace tidex::test {
@@ -57,6 +58,13 @@ TEST_F(Pictures, SavesAnIconThatTheCacheReadsOnce) {
   EXPECT_FALSE(win::FileExists(path));
   ASSERT_TRUE(SaveIconToFile(MakeIcon(32).get(), path));
   EXPECT_EQ(win::ReadWholeFile(path)->size(), 22u + 40 + 4096 + 128);
+  {
+    const win::UniqueHandle reader(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                               OPEN_EXISTING, 0, nullptr));
+    ASSERT_TRUE(reader);
+    EXPECT_TRUE(SaveIconToFile(MakeIcon(16).get(), path)) << "replaced while it is being read";
+  }
+  ASSERT_TRUE(SaveIconToFile(MakeIcon(32).get(), path));
 
   for (const int size : CIconCache::kSizes) {
     const HICON icon = GetIconForPath(path + L",0", cache, size);
