@@ -52,7 +52,6 @@ class CDataMgr final : public std::enable_shared_from_this<CDataMgr>, public IZo
   ItemList GetCategories() const;
   ComPtr<IItem> FindCategory(std::wstring_view id) const;
 
-  std::wstring GetLoadedRulesVersion() const;
   // Where votes on plug-ins go; empty until the cloud has said.
   std::wstring GetVoteUrl() const;
 
