@@ -74,7 +74,7 @@ struct IDataEngine : IUnknown {
   virtual IItem* STDMETHODCALLTYPE GetCategory(int index) = 0;
 
   virtual LONGLONG STDMETHODCALLTYPE GetLastCleanSize() = 0;
-  // Seconds since 1970, as stored when the last scan began.
+  // Seconds since 1970, as stored with the size of the last clean.
   virtual LONGLONG STDMETHODCALLTYPE GetLastCleanTime() = 0;
   virtual LONGLONG STDMETHODCALLTYPE GetAccumCleanSize() = 0;
   virtual void STDMETHODCALLTYPE SaveLastScanStats(LONGLONG count, LONGLONG size) = 0;

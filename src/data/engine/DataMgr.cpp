@@ -201,11 +201,6 @@ ComPtr<IItem> CDataMgr::FindCategory(std::wstring_view id) const {
   return found == m_categories.end() ? ComPtr<IItem>() : *found;
 }
 
-std::wstring CDataMgr::GetLoadedRulesVersion() const {
-  std::scoped_lock lock(m_lock);
-  return m_loadedRulesVersion;
-}
-
 std::wstring CDataMgr::GetVoteUrl() const {
   std::scoped_lock lock(m_lock);
   return m_voteUrl;

@@ -1,7 +1,6 @@
-// Owns the item tree of one engine, runs the loops over it and keeps its rules fresh from the cloud.
-// The loops run on the thread of the engine's operation,
-// one at a time; the rest may be called from any thread. It lives in a shared_ptr, so that a thread which outlasts the
-// engine can keep it.
+// Owns the item tree of one engine, runs the loops over it and keeps its rules fresh from the cloud. The loops run on
+// the thread of the engine's operation, one at a time; the rest may be called from any thread. It lives in a
+// shared_ptr, so that a thread which outlasts the engine can keep it.
 #pragma once
 
 #include <atomic>
@@ -53,7 +52,6 @@ class CDataMgr final : public std::enable_shared_from_this<CDataMgr>, public IZo
   ItemList GetCategories() const;
   ComPtr<IItem> FindCategory(std::wstring_view id) const;
 
-  std::wstring GetLoadedRulesVersion() const;
   // Where votes on plug-ins go; empty until the cloud has said.
   std::wstring GetVoteUrl() const;
 
