@@ -35,9 +35,18 @@ std::optional<DayLimits> ParseDayLimits(const std::wstring& text) {
   return limits.low < limits.high ? std::optional(limits) : std::nullopt;
 }
 
+// The days that the suite must have watched before it may call a program unused. Unlike the limits of the class, this
+// one needs no number before the "|": "|10" is 10 days.
+int GetWatchDays(const std::wstring& dayLimits) {
+  const size_t bar = dayLimits.find(L'|');
+  if (bar == dayLimits.npos) return DayLimits{}.high;
+  const int high = win::ToInt(dayLimits.substr(bar + 1));
+  return win::ToInt(dayLimits.substr(0, bar)) < high ? high : DayLimits{}.high;
+}
+
 // Before that many days have passed, "not used" may only mean that nobody was watching.
 bool IsSuiteTooNewToJudge(const FoundProgram& program, const SoftCircumstances& circumstances) {
-  const int highLimit = ParseDayLimits(program.dayLimits).value_or(DayLimits{}).high;
+  const int highLimit = GetWatchDays(program.dayLimits);
   if (highLimit < 1 || !circumstances.suiteInstallTime) return false;
   return (ToWallClock(circumstances.now) - ToWallClock(*circumstances.suiteInstallTime)) / kSecondsPerDay < highLimit;
 }

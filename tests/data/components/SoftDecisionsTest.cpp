@@ -73,9 +73,12 @@ TEST(SoftClassification, OneProgramOfEachKindIsKept) {
 TEST(SoftClassification, AYoungSuiteSuggestsNothingItCouldNotHaveWatched) {
   std::vector<FoundProgram> programs = {{.softClass = Suggested},
                                         {.dayLimits = L"5|10", .softClass = Suggested},
-                                        {.dayLimits = L"-5|0", .softClass = Suggested}};
+                                        {.dayLimits = L"-5|0", .softClass = Suggested},
+                                        {.dayLimits = L"|10", .softClass = Suggested},
+                                        {.dayLimits = L"10|5", .softClass = Suggested}};
   SettleSoftClasses(programs, {}, {.now = kNow, .suiteInstallTime = kNow - 20 * kDay});
-  EXPECT_THAT(Each(programs, &FoundProgram::softClass), ElementsAre(Optional, Suggested, Suggested));
+  EXPECT_THAT(Each(programs, &FoundProgram::softClass),
+              ElementsAre(Optional, Suggested, Suggested, Suggested, Optional));
 }
 
 TEST(SoftClassification, NamesDescendWithChineseFirstAndTheReportFollowsThem) {
