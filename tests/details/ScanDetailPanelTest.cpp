@@ -9,6 +9,7 @@
 #include "support/SampleState.h"
 #include "win/Files.h"
 #include "win/Format.h"
+#include "win/Geometry.h"
 
 namespace tidex::test {
 namespace {
@@ -75,6 +76,28 @@ TEST_F(CScanDetailPanelTest, ListsTheLargestEntryFirstAndPagesThroughItsLines) {
   EXPECT_TRUE(m_driver.IsShown(Id::Line, row.Get())) << "a click on the box must not fold the row";
   m_driver.Click(row.Get());
   EXPECT_FALSE(m_driver.IsShown(Id::Line, row.Get()));
+}
+
+// The engine would act on both behind the dialog's back: the second press of a double click would untick the box
+// again, and a key would move the list.
+TEST_F(CScanDetailPanelTest, RefusesTheSecondPressOfADoubleClickAndKeys) {
+  sample::AddJunk({.id = L"t1", .files = sample::NumberedFiles(L"a%d.tmp", 25, 1024)});
+  Scan();
+  Open(L"g");
+  const auto box = m_driver.Find(Id::SelectAll);
+  m_driver.Click(box.Get());
+  ASSERT_EQ(box->Check(), vistrel::kChecked);
+
+  const POINT centre = win::Center(box->Rect());
+  PostMessageW(box->Window(), WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+  PostMessageW(box->Window(), WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+  m_driver.Settle();
+  EXPECT_EQ(box->Check(), vistrel::kChecked);
+  EXPECT_TRUE(Find(L"t3")->GetCheck());
+
+  m_driver.Click(Id::RowCheck, Row(L"t1").Get());
+  for (const UINT key : {VK_END, VK_NEXT, VK_DOWN}) m_driver.PressKey(key);
+  EXPECT_EQ(m_driver.Find(Id::List)->ScrollPos(), 0);
 }
 
 TEST_F(CScanDetailPanelTest, SkipsMissingLinesAndOpensThePlaceOfALine) {

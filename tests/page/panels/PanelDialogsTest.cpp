@@ -153,10 +153,27 @@ TEST_F(CQuestionDialogTest, TheRestartPromptAgreesOnlyByItsButton) {
   EXPECT_EQ(Ask(CRebootMsgBox(), std::nullopt, L"restart"), CRebootMsgBox::kLater);
 }
 
+TEST_F(CQuestionDialogTest, WithoutItsPageTheRestartPromptRestartsNothing) {
+  const CScopedFile page(L"Config\\newui\\themes\\default\\Tidex\\XML\\RebootMsgbox.xml", std::nullopt);
+  EXPECT_EQ(Ask(CRebootMsgBox(), std::nullopt, L"restart-without-page"), CRebootMsgBox::kLater);
+}
+
 TEST_F(CQuestionDialogTest, ThePluginQuestionHasThreeAnswers) {
   EXPECT_EQ(Ask(CPluginConfirmDlg(), PluginConfirmId::Confirm, L"plugins"), CPluginConfirmDlg::kConfirmed);
   EXPECT_EQ(Ask(CPluginConfirmDlg(), PluginConfirmId::Cancel, L"plugins"), CPluginConfirmDlg::kCancelled);
   EXPECT_EQ(Ask(CPluginConfirmDlg(), std::nullopt, L"plugins"), CPluginConfirmDlg::kClosed);
+}
+
+TEST_F(CQuestionDialogTest, ThePluginQuestionCountsThePluginsUnderATitleOfItsOwn) {
+  CPluginConfirmDlg dialog;
+  dialog.SetInfo(7);
+  CWindowDriver driver;
+  driver.Start([&] { dialog.DoModal(Owner()); });
+  ASSERT_TRUE(driver.WaitUntilShown(PluginConfirmId::Message));
+  EXPECT_EQ(driver.Text(PluginConfirmId::Message), L"这7个插件可能仍在使用");
+  EXPECT_EQ(GetWindowLongW(dialog.Handle(), GWL_STYLE) & WS_CAPTION, 0);
+  driver.Click(PluginConfirmId::Cancel);
+  EXPECT_TRUE(driver.WaitUntilFinished());
 }
 
 }  // namespace
