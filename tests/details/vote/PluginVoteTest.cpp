@@ -64,6 +64,20 @@ TEST(SkinBackground, CoversThePictureWithTheSkinOrLeavesItWhite) {
   }
 }
 
+class CAccountUser final : public IAccountUser {
+ public:
+  STDMETHODIMP QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+  const wchar_t* STDMETHODCALLTYPE GetId() override { return L"id"; }
+  const wchar_t* STDMETHODCALLTYPE GetName() override { return L"name"; }
+  const wchar_t* STDMETHODCALLTYPE GetEmail() override { return L"email"; }
+  const wchar_t* STDMETHODCALLTYPE GetPortrait() override { return L"portrait"; }
+  const wchar_t* STDMETHODCALLTYPE GetNickname() override { return L"nickname"; }
+  const wchar_t* STDMETHODCALLTYPE GetCookieText() override { return nullptr; }
+};
+
 TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
   kit::Journal::Clear();
   static CLoginHelper& helper = *new CLoginHelper;
@@ -82,6 +96,23 @@ TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
                                    L"image 2", L"text 200 Rescuro登录", L"property 2"));
   EXPECT_EQ(helper.OnAccountEvent(AccountEvent::Query, 1, nullptr), 0x1960001u);
   EXPECT_EQ(helper.OnAccountEvent(AccountEvent::LoggedIn, 0, nullptr), 0u);
+
+  // Each text of the record from its own operation of the user.
+  CAccountUser user;
+  kit::Journal::Clear();
+  EXPECT_EQ(helper.OnAccountEvent(AccountEvent::LoggedIn, reinterpret_cast<LPARAM>(&user), nullptr), 0u);
+  EXPECT_EQ(helper.CurrentUser(), &user);
+  const AccountRecord& record = helper.Record();
+  EXPECT_EQ(record.user.Get(), &user);
+  EXPECT_EQ(std::vector({record.id, record.name, record.nickname, record.email, record.portrait}),
+            std::vector<std::wstring>({L"id", L"name", L"nickname", L"email", L"portrait"}));
+  EXPECT_THAT(kit::Journal::Read(L"account"), testing::ElementsAre(L"save user", L"last user"));
+  for (const AccountEvent event : {AccountEvent::LoggedOut, AccountEvent::Expired}) {
+    helper.OnAccountEvent(AccountEvent::LoggedIn, reinterpret_cast<LPARAM>(&user), nullptr);
+    EXPECT_EQ(helper.OnAccountEvent(event, 0, nullptr), 0u);
+    EXPECT_EQ(helper.CurrentUser(), nullptr);
+    EXPECT_EQ(helper.Record().email, L"email") << "the record keeps the last user";
+  }
 }
 
 // Too new for the old poll, and without a query id.
