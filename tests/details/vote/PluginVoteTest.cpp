@@ -5,6 +5,7 @@
 #include "core/env/SystemQueries.h"
 #include "data/engine/DataEngineHolder.h"
 #include "details/browser/FakeBrowser.h"
+#include "details/login/Login.h"
 #include "details/login/LoginHelper.h"
 #include "details/vote/PluginVoteDlg.h"
 #include "kit/Journal.h"
@@ -31,6 +32,18 @@ std::wstring CookiesOf(const wchar_t* address) {
   DWORD length = std::size(text);
   InternetGetCookieW(address, nullptr, text, &length);
   return text;
+}
+
+// The suite's login keeps the event while the account is logged in; asking must not keep one of its own.
+TEST(LoginEvent, IsPresentOnlyWhileTheSuiteKeepsIt) {
+  EXPECT_FALSE(IsLoginEventPresent());
+  EXPECT_FALSE(IsLoginEventPresent());
+  {
+    const win::UniqueHandle loggedIn(
+        CreateEventW(nullptr, FALSE, FALSE, L"{51799B20-2102-4b13-BA0F-681BA45B8FCA}_gatepass_safe"));
+    EXPECT_TRUE(IsLoginEventPresent());
+  }
+  EXPECT_FALSE(IsLoginEventPresent());
 }
 
 TEST(PollQuery, NamesThePluginByWhatTheServiceKnows) {
