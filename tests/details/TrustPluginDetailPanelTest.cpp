@@ -155,6 +155,23 @@ TEST_F(CTrustPluginDetailPanelTest, TrustStaysWithoutAnEngineAndTheLinkNeedsAnOw
   EXPECT_THAT(m_owner.calls, IsEmpty());
 }
 
+// Items that no component owns, beside a running engine: the untrust steps reach nobody who could move them.
+TEST_F(CTrustPluginDetailPanelTest, APluginThatDidNotMoveStaysOnTheList) {
+  Scan();
+  const auto group = win::MakeCom<CScriptedItem>(L"701_5");
+  group->Add(L"a");
+  group->Add(L"b");
+  OpenPanel(group.Get());
+
+  Click(Id::RowUntrustLink, L"a");
+  Click(Id::RowCheck, L"b");
+  m_driver.Click(Id::UntrustButton);
+  EXPECT_THAT(Names(), ElementsAre(L"a", L"b"));
+  EXPECT_EQ(m_driver.Text(Id::Title), L"已信任的插件：2 个");
+  EXPECT_THAT(m_owner.calls, IsEmpty());
+  CloseWindow();
+}
+
 TEST_F(CTrustPluginDetailPanelTest, CleansAnUntickedPluginAndOffersTheRestartOnceAtTheEnd) {
   sample::AddPlugin(Trusted(L"a", {.attributes = {{L"NeedReboot", L"1"}}}));
   sample::AddPlugin(Trusted(L"b"));

@@ -249,12 +249,14 @@ void CTrustPluginDetailPanel::UntrustRow(const CElement& row) {
   if (Untrust(row)) AfterRowsChanged();
 }
 
+// A plug-in that the component did not move is still trusted: its row stays and the owner hears nothing.
 bool CTrustPluginDetailPanel::Untrust(const CElement& row) {
   IItem* plugin = row.UserValue<IItem>();
   if (!plugin) return false;
   const ComPtr<IItem> oldGroup = plugin->GetParent();
   SetPluginItemTrusted(plugin, false);
   const ComPtr<IItem> newGroup = plugin->GetParent();
+  if (newGroup == oldGroup) return false;
   TellOwner(oldGroup.Get(), PopUICommand::UntrustedFromGroup);
   TellOwner(newGroup.Get(), PopUICommand::UntrustedIntoGroup);
   m_list.Remove(row);

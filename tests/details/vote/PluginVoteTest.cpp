@@ -5,6 +5,7 @@
 #include "core/env/SystemQueries.h"
 #include "data/engine/DataEngineHolder.h"
 #include "details/browser/FakeBrowser.h"
+#include "details/login/Login.h"
 #include "details/login/LoginHelper.h"
 #include "details/vote/PluginVoteDlg.h"
 #include "kit/Journal.h"
@@ -31,6 +32,18 @@ std::wstring CookiesOf(const wchar_t* address) {
   DWORD length = std::size(text);
   InternetGetCookieW(address, nullptr, text, &length);
   return text;
+}
+
+// The suite's login keeps the event while the account is logged in; asking must not keep one of its own.
+TEST(LoginEvent, IsPresentOnlyWhileTheSuiteKeepsIt) {
+  EXPECT_FALSE(IsLoginEventPresent());
+  EXPECT_FALSE(IsLoginEventPresent());
+  {
+    const win::UniqueHandle loggedIn(
+        CreateEventW(nullptr, FALSE, FALSE, L"{51799B20-2102-4b13-BA0F-681BA45B8FCA}_gatepass_safe"));
+    EXPECT_TRUE(IsLoginEventPresent());
+  }
+  EXPECT_FALSE(IsLoginEventPresent());
 }
 
 TEST(PollQuery, NamesThePluginByWhatTheServiceKnows) {
@@ -64,6 +77,20 @@ TEST(SkinBackground, CoversThePictureWithTheSkinOrLeavesItWhite) {
   }
 }
 
+class CAccountUser final : public IAccountUser {
+ public:
+  STDMETHODIMP QueryInterface(REFIID, void**) override { return E_NOINTERFACE; }
+  STDMETHODIMP_(ULONG) AddRef() override { return 2; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+  const wchar_t* STDMETHODCALLTYPE GetId() override { return L"id"; }
+  const wchar_t* STDMETHODCALLTYPE GetName() override { return L"name"; }
+  const wchar_t* STDMETHODCALLTYPE GetEmail() override { return L"email"; }
+  const wchar_t* STDMETHODCALLTYPE GetPortrait() override { return L"portrait"; }
+  const wchar_t* STDMETHODCALLTYPE GetNickname() override { return L"nickname"; }
+  const wchar_t* STDMETHODCALLTYPE GetCookieText() override { return nullptr; }
+};
+
 TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
   kit::Journal::Clear();
   static CLoginHelper& helper = *new CLoginHelper;
@@ -82,6 +109,23 @@ TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
                                    L"image 2", L"text 200 Rescuro登录", L"property 2"));
   EXPECT_EQ(helper.OnAccountEvent(AccountEvent::Query, 1, nullptr), 0x1960001u);
   EXPECT_EQ(helper.OnAccountEvent(AccountEvent::LoggedIn, 0, nullptr), 0u);
+
+  // Each text of the record from its own operation of the user.
+  CAccountUser user;
+  kit::Journal::Clear();
+  EXPECT_EQ(helper.OnAccountEvent(AccountEvent::LoggedIn, reinterpret_cast<LPARAM>(&user), nullptr), 0u);
+  EXPECT_EQ(helper.CurrentUser(), &user);
+  const AccountRecord& record = helper.Record();
+  EXPECT_EQ(record.user.Get(), &user);
+  EXPECT_EQ(std::vector({record.id, record.name, record.nickname, record.email, record.portrait}),
+            std::vector<std::wstring>({L"id", L"name", L"nickname", L"email", L"portrait"}));
+  EXPECT_THAT(kit::Journal::Read(L"account"), testing::ElementsAre(L"save user", L"last user"));
+  for (const AccountEvent event : {AccountEvent::LoggedOut, AccountEvent::Expired}) {
+    helper.OnAccountEvent(AccountEvent::LoggedIn, reinterpret_cast<LPARAM>(&user), nullptr);
+    EXPECT_EQ(helper.OnAccountEvent(event, 0, nullptr), 0u);
+    EXPECT_EQ(helper.CurrentUser(), nullptr);
+    EXPECT_EQ(helper.Record().email, L"email") << "the record keeps the last user";
+  }
 }
 
 // Too new for the old poll, and without a query id.

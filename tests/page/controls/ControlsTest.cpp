@@ -3,6 +3,7 @@
 #include "core/ui/ResourceTable.h"
 #include "page/controls/AnimnRotateCtrl.h"
 #include "page/controls/ControlStage.h"
+#include "page/controls/CustomSite.h"
 #include "page/controls/DrawGrayImgCtrl.h"
 #include "page/controls/DrawIconCtrl.h"
 #include "page/controls/FiveStarScoreCtrl.h"
@@ -26,6 +27,29 @@ TEST(Stars, FollowTheScore) {
       {-4, {0, false, 5, true}},
   };
   for (const auto& [score, stars] : cases) EXPECT_EQ(CountStars(score), stars) << score;
+}
+
+// An object that answers every query alike.
+class CAnsweringObject final : public IUnknown {
+ public:
+  explicit CAnsweringObject(HRESULT answer) : m_answer(answer) {}
+  STDMETHODIMP QueryInterface(REFIID, void** object) override {
+    *object = nullptr;
+    return m_answer;
+  }
+  STDMETHODIMP_(ULONG) AddRef() override { return 1; }
+  STDMETHODIMP_(ULONG) Release() override { return 1; }
+
+ private:
+  const HRESULT m_answer;
+};
+
+TEST(QuerySiteInterface, AnObjectThatIsNoElementGivesNoneAndOnlyAFailureRaises) {
+  EXPECT_FALSE(QuerySiteInterface(nullptr));
+  CAnsweringObject notAnElement(E_NOINTERFACE);
+  EXPECT_FALSE(QuerySiteInterface(&notAnElement));
+  CAnsweringObject failing(E_FAIL);
+  EXPECT_ANY_THROW(QuerySiteInterface(&failing));
 }
 
 TEST(PseudoProgress, StaysWithinTheCurrentStepAndNeverCompletes) {
