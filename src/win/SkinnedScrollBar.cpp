@@ -290,10 +290,6 @@ void DetachSkinnedScrollBar(HWND window) {
   if (wasShown && IsWindow(window)) Reframe(window);
 }
 
-bool HasSkinnedScrollBar(HWND window) {
-  return FindBar(window) != nullptr;
-}
-
 int SetSkinnedScrollInfo(HWND window, const SCROLLINFO& info, bool redraw) {
   Bar* const bar = FindBar(window);
   if (!bar) return SetScrollInfo(window, SB_VERT, &info, redraw);

@@ -29,7 +29,6 @@ void SetSkinnedScrollPainters(const ScrollBarPainters& painters);
 bool AttachSkinnedScrollBar(HWND window);
 // Also happens when the window is destroyed.
 void DetachSkinnedScrollBar(HWND window);
-bool HasSkinnedScrollBar(HWND window);
 
 // Without an attached bar these reach the system's own vertical bar of the window.
 // SIF_DISABLENOSCROLL shows a hidden bar. Answers the new position.

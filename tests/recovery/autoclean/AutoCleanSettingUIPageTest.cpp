@@ -159,6 +159,7 @@ TEST_F(CAutoCleanSettingUIPageTest, WithoutTheCleanProgramTheSwitchStaysOff) {
   Press(Id::Ok);
   EXPECT_EQ(IniValue(L"autocleanon"), L"(none)");
   EXPECT_THAT(MonitorHeard(1), ElementsAre(L"settings-changed 1"));
+  EXPECT_THAT(kit::Journal::Read(L"click"), ElementsAre(HasSubstr(L"b=settings_autoclean=0&"))) << "off, nothing more";
 }
 
 TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPassedOn) {
