@@ -101,6 +101,24 @@ TEST_F(CPanelsInPageTest, SumsTheCleanByCategory) {
   EXPECT_EQ(CScanList::GetInstance().GetGroupCount(), 0);
 }
 
+TEST_F(CPanelsInPageTest, TheListsTemplatesStayOutOfSightWhereverTheThemePutsThem) {
+  enum class TemplateId {
+    ItemRow = 6023,
+    Header = 6020,
+    Separator = 6289,
+    MoreRow = 6238,
+    Loading = 6278,
+    Unselected = 6617
+  };
+  constexpr TemplateId kTemplates[] = {TemplateId::ItemRow, TemplateId::Header,  TemplateId::Separator,
+                                       TemplateId::MoreRow, TemplateId::Loading, TemplateId::Unselected};
+  OpenPage();
+  const CElement root = m_page->GetRootSite();
+  for (const TemplateId id : kTemplates) root.Find(id).Show();
+  ASSERT_TRUE(m_page->GetPanel(PanelId::Scan));
+  for (const TemplateId id : kTemplates) EXPECT_FALSE(root.Find(id).IsVisible()) << static_cast<int>(id);
+}
+
 TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
   sample::AddProgram(
       {.id = L"rogue", .name = L"Rogue", .properties = {{SoftProperty::Rogue, L"1"}}, .removalGate = m_gateName});

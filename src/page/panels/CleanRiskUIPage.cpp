@@ -105,6 +105,7 @@ void CCleanRiskUIPage::ShowNameAndSize(const CElement& row, IItem* item) {
   const CElement sizeArea = row.Find(Id::SizeArea);
   const CElement sizeText = sizeArea.Find(Id::SizeText);
   SetElementText(name, item->GetName());
+  ShowElement(name, true);
 
   const bool showSize = IsTrashItem(item) && name && sizeText;
   ShowElement(sizeArea, showSize);
@@ -123,8 +124,10 @@ void CCleanRiskUIPage::ShowRisk(const CElement& row, IItem* item) {
   if (!risk) return;
   risk.SetText(IsSoftItem(item) ? LoadStringOr(L"IDS_SOFT_RISK", L"该软件被卸载") : item->GetRiskDesc());
   risk.ModifyFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter);
+  risk.Show();
   if (const CElement label = row.Find(Id::RiskLabel)) {
     label.SetAutoWidth();
+    label.Show();
     const RECT before = label.Rect();
     risk.SetRect(win::MakeRect(before.right + ScaleForDpi(kGapBeforeRisk), before.top, win::Width(risk.Rect()),
                                win::Height(before)));

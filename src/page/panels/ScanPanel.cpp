@@ -49,6 +49,16 @@ bool RequestScan() {
   return engine->Scan(TRUE, GetDataEngineHolder().GetProxy().Get());
 }
 
+// Only their copies are meant to be seen, whatever the theme says of the templates themselves. The walk ends at the
+// first one that the theme lacks.
+void HideListTemplates(const ListTemplates& templates) {
+  for (const CElement* element : {&templates.itemRow, &templates.header, &templates.separator, &templates.moreRow,
+                                  &templates.loadingRow, &templates.unselectedRow}) {
+    if (!*element) return;
+    element->Hide();
+  }
+}
+
 void RestartCleanStats() {
   CCleanStatsRecord& stats = GetCleanStats();
   stats.Reset();
@@ -66,7 +76,9 @@ bool CScanPanel::Create() {
   if (!CBasePanel::Create()) return false;
   const CElement list = m_site.Find(ListPanelId::List);
   if (!list) return false;
-  CScanList::GetInstance().Init(list, ListTemplates::Find(m_site), m_rect);
+  const ListTemplates templates = ListTemplates::Find(m_site);
+  HideListTemplates(templates);
+  CScanList::GetInstance().Init(list, templates, m_rect);
 
   const int size = ScaleForDpi(kIconAnimationPixels);
   m_iconAnimation = CreateScanProgress(win::MakeRect(m_rect.left + ScaleForDpi(kIconAnimationPlace.x),

@@ -122,6 +122,23 @@ TEST_F(CRiskDialogTest, OnlyARiskThatIsCutOffGetsATip) {
   EXPECT_EQ(Row(L"p")->TipText(), L"");
 }
 
+TEST_F(CRiskDialogTest, ARowShowsItsTextsAlsoWhenTheThemeHidesThemInTheTemplate) {
+  enum class RiskLabel { Id = 6232 };
+  const wchar_t* const kPage = L"Config\\newui\\themes\\default\\Tidex\\XML\\CleanRiskPage.xml";
+  std::string page = win::ReadWholeFile(kit::SuitePath(kPage)).value();
+  for (const std::string id : {"6231", "6232", "61387"}) {
+    const std::string element = "<text id=\"" + id + "\"";
+    page.replace(page.find(element), element.size(), element + " visible=\"false\"");
+  }
+  const CScopedFile hidden(kPage, page);
+  Open();
+  EXPECT_THAT(CCleanPageUser(m_driver).Texts(RiskId::Name), SizeIs(5));
+  EXPECT_THAT(m_driver.FindAll(RiskId::Risk), SizeIs(5));
+  EXPECT_THAT(m_driver.FindAll(RiskLabel::Id), SizeIs(5));
+  m_driver.Click(RiskId::CleanAll);
+  EXPECT_EQ(Answer(), CCleanRiskUIPage::kGoOn);
+}
+
 TEST_F(CRiskDialogTest, WithoutItsPageItCallsTheCleanOff) {
   const CScopedFile page(L"Config\\newui\\themes\\default\\Tidex\\XML\\CleanRiskPage.xml", std::nullopt);
   Open();
