@@ -66,6 +66,35 @@ std::string DescribeCodeAddress(const std::vector<LoadedModule>& modules, DWORD 
   return {};
 }
 
+// Without unwinding tables at hand, every word of the stack that points into a module is kept: the real return
+// addresses are among them, innermost first. Neither allocates nor takes a lock.
+struct StackWords {
+  std::array<DWORD, 60> words{};
+  size_t count = 0;
+};
+
+StackWords ScanStack(const std::vector<LoadedModule>& modules, const CONTEXT& context) {
+  constexpr DWORD kWordsToScan = 16'384;
+  StackWords found;
+  for (DWORD word = 0; word < kWordsToScan && found.count < found.words.size(); ++word) {
+    const auto slot = reinterpret_cast<const DWORD*>(context.Esp) + word;
+    MEMORY_BASIC_INFORMATION region{};
+    if (!VirtualQuery(slot, &region, sizeof(region)) || region.State != MEM_COMMIT) break;
+    if (std::ranges::any_of(modules, [&](const LoadedModule& module) { return *slot - module.base < module.size; }))
+      found.words[found.count++] = *slot;
+  }
+  return found;
+}
+
+std::string DescribeStack(const std::vector<LoadedModule>& modules, const CONTEXT& context, const StackWords& found) {
+  const std::string at = DescribeCodeAddress(modules, context.Eip);
+  char registers[64];
+  std::snprintf(registers, sizeof(registers), " (eip %08lx)", context.Eip);
+  std::string text = "stack: at " + (at.empty() ? std::string("?") : at) + registers;
+  for (size_t index = 0; index < found.count; ++index) text += ", " + DescribeCodeAddress(modules, found.words[index]);
+  return text;
+}
+
 HANDLE CreateNoteFile() {
   const std::wstring path = win::GetEnvironmentText(L"TIDEX_SOAK_NOTE");
   if (path.empty()) return nullptr;
@@ -81,9 +110,14 @@ CTrial::CTrial(std::string name, Steps steps)
       m_random(m_seed),
       m_noteFile(CreateNoteFile()),
       m_trialThread(OpenCurrentThread()),
-      m_watchdog(win::StartThread([this] { WatchForHang(); })) {}
+      m_watchdog(win::StartThread([this] { WatchForHang(); })) {
+  s_current = this;
+  m_previousFilter = SetUnhandledExceptionFilter(ReportCrash);
+}
 
 CTrial::~CTrial() {
+  SetUnhandledExceptionFilter(m_previousFilter);
+  s_current = nullptr;
   m_ended.Set();
   WaitForSingleObject(m_watchdog.get(), INFINITE);
   Report(std::to_string(m_step) + " of " + std::to_string(m_plannedSteps) + " steps in " +
@@ -125,33 +159,28 @@ void CTrial::WatchForHang() {
 }
 
 std::string CTrial::DescribeStuckStack() const {
-  // Without unwinding tables at hand, every word of the stack that points into a module is shown: the real return
-  // addresses are among them, innermost first. While the thread is stopped nothing here allocates or takes a lock,
-  // since it may be holding one.
-  constexpr DWORD kWordsToScan = 16'384;
-  constexpr size_t kAddressesToShow = 60;
   const std::vector<LoadedModule> modules = ListModules();
-  const auto isInModule = [&](DWORD address) {
-    return std::ranges::any_of(modules,
-                               [&](const LoadedModule& module) { return address - module.base < module.size; });
-  };
-  std::array<DWORD, kAddressesToShow> found{};
-  size_t count = 0;
   CONTEXT context{.ContextFlags = CONTEXT_CONTROL | CONTEXT_INTEGER};
   if (SuspendThread(m_trialThread.get()) == static_cast<DWORD>(-1)) return "stack: the thread cannot be suspended";
+  // While the thread is stopped nothing here allocates or takes a lock, since it may be holding one.
   const bool known = GetThreadContext(m_trialThread.get(), &context);
-  for (DWORD word = 0; known && word < kWordsToScan && count < found.size(); ++word) {
-    const auto slot = reinterpret_cast<const DWORD*>(context.Esp) + word;
-    MEMORY_BASIC_INFORMATION region{};
-    if (!VirtualQuery(slot, &region, sizeof(region)) || region.State != MEM_COMMIT) break;
-    if (isInModule(*slot)) found[count++] = *slot;
-  }
+  const StackWords words = known ? ScanStack(modules, context) : StackWords{};
   ResumeThread(m_trialThread.get());
+  return known ? DescribeStack(modules, context, words) : "stack: unknown";
+}
 
-  if (!known) return "stack: unknown";
-  std::string text = "stack: at " + DescribeCodeAddress(modules, context.Eip);
-  for (size_t index = 0; index < count; ++index) text += ", " + DescribeCodeAddress(modules, found[index]);
-  return text;
+LONG WINAPI CTrial::ReportCrash(EXCEPTION_POINTERS* exception) {
+  const CTrial* const trial = s_current;
+  if (!trial || !exception) return EXCEPTION_CONTINUE_SEARCH;
+  const std::vector<LoadedModule> modules = ListModules();
+  char text[160];
+  std::snprintf(text, sizeof(text), "CRASHES with 0x%lx on %s thread, at ", exception->ExceptionRecord->ExceptionCode,
+                GetCurrentThreadId() == GetThreadId(trial->m_trialThread.get()) ? "its" : "another");
+  trial->Report(text + trial->LastNote());
+  trial->Report(DescribeStack(modules, *exception->ContextRecord, ScanStack(modules, *exception->ContextRecord)));
+  std::fflush(stdout);
+  TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+  return EXCEPTION_EXECUTE_HANDLER;
 }
 
 std::string CTrial::LastNote() const {

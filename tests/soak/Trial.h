@@ -69,6 +69,11 @@ class CTrial {
   std::string LastNote() const;
   // The return addresses on the stack of the thread that runs the trial, for the report of a hang.
   std::string DescribeStuckStack() const;
+  // Reports a crash of any thread, with its note and its stack, and ends the program.
+  static LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception);
+
+  static inline const CTrial* s_current = nullptr;
+  LPTOP_LEVEL_EXCEPTION_FILTER m_previousFilter = nullptr;
 
   const std::string m_name;
   const uint32_t m_seed;

@@ -1,9 +1,8 @@
 #include "recovery/pluginrestore/EditEx.h"
 
 #include <algorithm>
-#include <atomic>
 
-#include "core/ui/EngineModule.h"
+#include "core/ui/StorageImage.h"
 #include "core/ui/ThemePaths.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
@@ -17,12 +16,10 @@ constexpr wchar_t kTrackImage[] = L"Common\\Image\\scrollv\\scrollbar_bg.png";
 constexpr wchar_t kThumbImage[] = L"Common\\Image\\scrollv\\scrollbar_thumb.png";
 // The thumb picture holds four looks side by side; the first is drawn.
 constexpr int kThumbStates = 4;
-// The flag of the engine's length query for pictures that live only in its packed storage.
-constexpr int kStorageOnly = 1;
 
 // Draws the left `1 / sourceParts` of the picture stretched over the rectangle, with its own transparency.
 void PaintImage(HDC dc, const std::wstring& path, const RECT& target, int sourceParts) {
-  const auto image = LoadThemeStorageImage(path);
+  const auto image = LoadImageFromStorageOnly(path);
   if (!image || win::Width(target) <= 0 || win::Height(target) <= 0) return;
   HBITMAP converted = nullptr;
   if (image->GetHBITMAP(Gdiplus::Color(0xFF000000), &converted) != Gdiplus::Ok || !converted) return;
@@ -36,29 +33,6 @@ void PaintImage(HDC dc, const std::wstring& path, const RECT& target, int source
 }
 
 }  // namespace
-
-std::unique_ptr<Gdiplus::Bitmap> LoadThemeStorageImage(const std::wstring& path) {
-  // The engine is never loaded from here; its storage functions are looked up once it is there, and then kept.
-  static std::atomic<vistrel::FileLengthExProc> fileLength = nullptr;
-  static std::atomic<vistrel::FileDataProc> fileData = nullptr;
-  if (!fileLength || !fileData) {
-    fileLength = GetEngineExport<vistrel::FileLengthExProc>(vistrel::kExportFileLengthEx);
-    fileData = GetEngineExport<vistrel::FileDataProc>(vistrel::kExportFileData);
-    if (!fileLength || !fileData) return nullptr;
-  }
-
-  const int length = fileLength.load()(path.c_str(), kStorageOnly);
-  if (length <= 0) return nullptr;
-  // The stream frees the block, and the bitmap keeps the stream for as long as it decodes from it.
-  win::UniqueGlobal block(GlobalAlloc(GPTR, length));
-  if (!block || !fileData.load()(path.c_str(), block.get(), length)) return nullptr;
-  ComPtr<IStream> stream;
-  if (FAILED(CreateStreamOnHGlobal(block.get(), TRUE, stream.GetAddressOf()))) return nullptr;
-  block.release();
-  if (!win::EnsureGdiPlus()) return nullptr;
-  auto bitmap = std::make_unique<Gdiplus::Bitmap>(stream.Get());
-  return bitmap->GetLastStatus() == Gdiplus::Ok ? std::move(bitmap) : nullptr;
-}
 
 void PaintScrollTrack(HDC dc, const RECT& rect) {
   RECT target = rect;

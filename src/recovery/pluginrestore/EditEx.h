@@ -47,10 +47,6 @@ class CEditEx final : public win::CSubclassedWindow {
   int m_maximum = 0;
 };
 
-// A picture of the UI engine's packed theme storage, at a path under the install root. Null while the engine is not
-// loaded, and when the storage lacks the picture or it cannot be decoded.
-std::unique_ptr<Gdiplus::Bitmap> LoadThemeStorageImage(const std::wstring& path);
-
 // The painters of every skinned scroll bar in the process: the theme's track and the first state of its thumb. Each
 // paints nothing when the UI engine is not loaded or its storage lacks the picture.
 void PaintScrollTrack(HDC dc, const RECT& rect);
