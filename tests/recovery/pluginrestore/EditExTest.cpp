@@ -1,5 +1,6 @@
 #include "recovery/pluginrestore/EditEx.h"
 
+#include "core/ui/StorageImage.h"
 #include "core/ui/ThemePaths.h"
 #include "support/ThemeEnvironment.h"
 #include "win/Handles.h"
