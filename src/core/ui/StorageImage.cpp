@@ -52,7 +52,7 @@ std::unique_ptr<Gdiplus::Bitmap> LoadImageFromUIStorage(const std::wstring& name
   return Decode(OpenStorageFile(name));
 }
 
-std::unique_ptr<Gdiplus::Bitmap> LoadImageFromStorageOnly(const std::wstring& name) {
+std::unique_ptr<Gdiplus::Bitmap> LoadThemeStorageImage(const std::wstring& name) {
   // The flag of the engine's length query for files that live only in its packed storage.
   constexpr int kStorageOnly = 1;
   // The engine is never loaded from here; its functions are looked up once it is there, and then kept.

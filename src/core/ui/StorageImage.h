@@ -15,7 +15,7 @@ bool InitUIStorageFuncs();
 std::unique_ptr<Gdiplus::Bitmap> LoadImageFromUIStorage(const std::wstring& name);
 
 // The same through the engine's storage-only length query, whose functions it finds itself once the engine is loaded.
-std::unique_ptr<Gdiplus::Bitmap> LoadImageFromStorageOnly(const std::wstring& name);
+std::unique_ptr<Gdiplus::Bitmap> LoadThemeStorageImage(const std::wstring& name);
 
 // The storage's picture, else the file of that path; null without the engine. A file that cannot be read still gives
 // a bitmap, whose last status is not Ok.

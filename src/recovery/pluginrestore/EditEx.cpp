@@ -19,7 +19,7 @@ constexpr int kThumbStates = 4;
 
 // Draws the left `1 / sourceParts` of the picture stretched over the rectangle, with its own transparency.
 void PaintImage(HDC dc, const std::wstring& path, const RECT& target, int sourceParts) {
-  const auto image = LoadImageFromStorageOnly(path);
+  const auto image = LoadThemeStorageImage(path);
   if (!image || win::Width(target) <= 0 || win::Height(target) <= 0) return;
   HBITMAP converted = nullptr;
   if (image->GetHBITMAP(Gdiplus::Color(0xFF000000), &converted) != Gdiplus::Ok || !converted) return;

@@ -47,7 +47,7 @@ using CScrollPaintersTest = test::CThemedTest;
 
 // The track covers the arrows too, so it is painted beyond its rectangle; the thumb keeps a pixel free at each side.
 TEST_F(CScrollPaintersTest, PaintTheTrackAndTheFirstLookOfTheThumbFromTheThemeStorage) {
-  EXPECT_EQ(LoadImageFromStorageOnly(GetDefaultThemePath(L"Common\\Image\\scrollv\\missing.png")), nullptr);
+  EXPECT_EQ(LoadThemeStorageImage(GetDefaultThemePath(L"Common\\Image\\scrollv\\missing.png")), nullptr);
 
   CCanvas canvas(60, 120);
   PaintScrollTrack(canvas.Dc(), {10, 40, 22, 80});

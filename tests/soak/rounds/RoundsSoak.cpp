@@ -5,6 +5,7 @@
 #include <tlhelp32.h>
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cstdio>
 #include <vector>
@@ -77,9 +78,20 @@ uint64_t CountHeapBytes() {
   uint64_t bytes = 0;
   for (const HANDLE heap : heaps) {
     if (!HeapLock(heap)) continue;
+    // Wine's walk can come back to a region that it has shown already, and then shows it again for ever. What lies
+    // in it has been counted by then, so the walk of that heap ends there. Nothing here allocates while a heap is
+    // locked, since that could change the heap under the walk.
+    std::array<void*, 1024> regions{};
+    size_t regionCount = 0;
     PROCESS_HEAP_ENTRY entry{};
-    while (HeapWalk(heap, &entry))
+    while (HeapWalk(heap, &entry)) {
+      if (entry.wFlags & PROCESS_HEAP_REGION) {
+        const auto seen = regions.begin() + regionCount;
+        if (std::find(regions.begin(), seen, entry.lpData) != seen || regionCount == regions.size()) break;
+        regions[regionCount++] = entry.lpData;
+      }
       if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+    }
     HeapUnlock(heap);
   }
   return bytes;
