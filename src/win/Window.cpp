@@ -124,4 +124,36 @@ INT_PTR CDialogImpl::DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM
   return result ? SetDlgMsgResult(window, message, *result) : FALSE;
 }
 
+namespace {
+
+struct ModalOwnerSearch {
+  HWND root;
+  HWND found = nullptr;
+};
+
+// Pop-ups that never take the input, such as menus, do not count.
+BOOL CALLBACK FindWindowStandingOver(HWND candidate, LPARAM lParam) {
+  auto& search = *reinterpret_cast<ModalOwnerSearch*>(lParam);
+  if (!IsWindowVisible(candidate) || !IsWindowEnabled(candidate) ||
+      (GetWindowLongW(candidate, GWL_EXSTYLE) & WS_EX_NOACTIVATE))
+    return TRUE;
+  for (HWND owner = GetWindow(candidate, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER)) {
+    if (owner != search.root) continue;
+    search.found = candidate;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+}  // namespace
+
+HWND ChooseModalOwner(HWND window) {
+  const HWND root = GetAncestor(window, GA_ROOT);
+  if (!root || IsWindowEnabled(root)) return window;
+  // Top-level windows come frontmost first.
+  ModalOwnerSearch search{root};
+  EnumThreadWindows(GetCurrentThreadId(), FindWindowStandingOver, reinterpret_cast<LPARAM>(&search));
+  return search.found ? search.found : window;
+}
+
 }  // namespace win

@@ -99,4 +99,9 @@ class CDialogImpl : public CWindowBase {
   bool m_modal = false;
 };
 
+// The owner for a modal window that opens on its own rather than at the user's click, as a prompt after a clean does.
+// While another window of this thread stands modal over `window`, it is the frontmost of those: closing the new window
+// then gives the input back to it and leaves `window` disabled. Else `window` itself.
+HWND ChooseModalOwner(HWND window);
+
 }  // namespace win

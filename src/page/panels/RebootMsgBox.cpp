@@ -4,6 +4,7 @@
 #include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
 #include "resource.h"
+#include "win/Window.h"
 
 namespace tidex {
 namespace {
@@ -28,7 +29,8 @@ HRESULT CRebootMsgBox::OnSiteCommand(ElementId id, const CElement&) {
 }
 
 void OfferRestart(HWND owner) {
-  if (CRebootMsgBox().DoModal(owner) == CRebootMsgBox::kRestartNow) GetModuleEnv().RestartComputer();
+  if (CRebootMsgBox().DoModal(win::ChooseModalOwner(owner)) == CRebootMsgBox::kRestartNow)
+    GetModuleEnv().RestartComputer();
 }
 
 }  // namespace tidex

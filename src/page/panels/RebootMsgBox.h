@@ -19,7 +19,8 @@ class CRebootMsgBox final : public CThemedDialog {
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
 };
 
-// Asks modally over `owner`, and restarts the computer when the user agrees.
+// Asks modally over `owner`, or over a window that stands modal over it, and restarts the computer when the user
+// agrees.
 void OfferRestart(HWND owner);
 
 }  // namespace tidex

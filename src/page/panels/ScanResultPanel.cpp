@@ -15,6 +15,7 @@
 #include "page/panels/ScanPanel.h"
 #include "page/panels/TopPanel.h"
 #include "win/Format.h"
+#include "win/Window.h"
 
 namespace tidex {
 namespace {
@@ -276,7 +277,8 @@ ConfirmAnswer CScanResultPanel::ConfirmPluginGroup(IItem* group) {
   const auto alive = m_lifetime.Watch();
   CPluginConfirmDlg dialog;
   dialog.SetInfo(group->GetChildCount());
-  if (dialog.DoModal(m_site.Window()) != CPluginConfirmDlg::kConfirmed) return ConfirmAnswer::LeaveUnchecked;
+  if (dialog.DoModal(win::ChooseModalOwner(m_site.Window())) != CPluginConfirmDlg::kConfirmed)
+    return ConfirmAnswer::LeaveUnchecked;
 
   if (alive && m_replaying) {
     group->SetCheck(FALSE, TRUE);

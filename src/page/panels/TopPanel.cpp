@@ -19,6 +19,7 @@
 #include "page/panels/RiskyItems.h"
 #include "page/panels/ScanTally.h"
 #include "win/Geometry.h"
+#include "win/Window.h"
 
 namespace tidex {
 
@@ -313,14 +314,13 @@ bool CTopPanel::ConfirmRiskyItems(ItemList risky) {
   const auto alive = m_lifetime.Watch();
   const auto sameResult = m_stateLifetime.Watch();
   const HWND pageWindow = m_site.Window();
-  const HWND active = GetActiveWindow();
 
   CCleanRiskUIPage dialog;
   dialog.SetRiskItems(std::move(risky));
   dialog.SetCallback(dynamic_cast<IPopUICallBack*>(m_owner.GetPanel(PanelId::ScanResult)));
   dialog.SetOwnerWindow(pageWindow);
   m_owner.Notify(PageNotice::PopupOpened);
-  const INT_PTR answer = dialog.DoModal(active ? active : pageWindow);
+  const INT_PTR answer = dialog.DoModal(win::ChooseModalOwner(pageWindow));
   if (!alive) return false;
   m_owner.Notify(PageNotice::PopupClosed);
 

@@ -13,6 +13,8 @@
 #include "support/ScopedFile.h"
 #include "support/TestEngine.h"
 #include "support/ThemeEnvironment.h"
+#include "win/ScopeExit.h"
+#include "win/Window.h"
 
 namespace tidex::test {
 namespace {
@@ -173,6 +175,27 @@ TEST_F(CQuestionDialogTest, TheRestartPromptAgreesOnlyByItsButton) {
 TEST_F(CQuestionDialogTest, WithoutItsPageTheRestartPromptRestartsNothing) {
   const CScopedFile page(L"Config\\newui\\themes\\default\\Tidex\\XML\\RebootMsgbox.xml", std::nullopt);
   EXPECT_EQ(Ask(CRebootMsgBox(), std::nullopt, L"restart-without-page"), CRebootMsgBox::kLater);
+}
+
+// A prompt that opens on its own, as after a clean, while another window stands modal over the page, goes over that
+// window. Closing it gives the input back to that window and leaves the page as disabled as it found it.
+TEST_F(CQuestionDialogTest, ARestartPromptOverAnotherModalWindowLeavesThePageDisabled) {
+  struct : win::CWindowImpl {
+    win::MessageResult OnMessage(UINT, WPARAM, LPARAM) override { return std::nullopt; }
+  } standing;
+  ASSERT_TRUE(standing.Create({.style = WS_POPUP | WS_VISIBLE, .parent = Owner(), .rect = RECT{0, 0, 300, 200}}));
+  EnableWindow(Owner(), FALSE);
+  const win::ScopeExit enableOwner([] { EnableWindow(Owner(), TRUE); });
+
+  CWindowDriver driver;
+  driver.Start([] { OfferRestart(Owner()); });
+  ASSERT_TRUE(driver.WaitUntilShown(RebootId::Later));
+  EXPECT_EQ(GetWindow(driver.FrontWindow(), GW_OWNER), standing.Handle());
+  EXPECT_FALSE(IsWindowEnabled(standing.Handle()));
+  ASSERT_TRUE(driver.Click(RebootId::Later));
+  ASSERT_TRUE(driver.WaitUntilFinished());
+  EXPECT_TRUE(IsWindowEnabled(standing.Handle()));
+  EXPECT_FALSE(IsWindowEnabled(Owner()));
 }
 
 TEST_F(CQuestionDialogTest, ThePluginQuestionHasThreeAnswers) {
