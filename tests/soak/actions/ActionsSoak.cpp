@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "details/scan/ScanDetailIds.h"
 #include "sample/Junk.h"
 #include "sample/Plugins.h"
 #include "sample/Programs.h"
@@ -150,12 +151,26 @@ class CActions : public CHostedPageTest {
     return std::nullopt;
   }
 
-  // What the tiles on the page show now: a ticked or partly ticked tile counts as the user's choice.
-  void NoteTickedTiles() {
-    if (m_driver.FrontWindow() != Host().Handle()) return;
-    for (const Isite::Ptr& name : m_driver.FindAll(TileName)) {
-      const std::wstring tile = name->Text();
-      if (const Isite::Ptr box = m_user.TileBox(tile); box && box->Check() != vistrel::kUnchecked) Choose(tile);
+  // What the front window shows ticked now counts as the user's choice: a ticked or partly ticked tile of the page,
+  // and in a detail dialog a ticked row that stands for a tile, as a category's dialog lists its tiles.
+  void NoteTicked() {
+    const HWND front = m_driver.FrontWindow();
+    if (front == Host().Handle()) {
+      for (const Isite::Ptr& name : m_driver.FindAll(TileName)) {
+        const std::wstring tile = name->Text();
+        if (const Isite::Ptr box = m_user.TileBox(tile); box && box->Check() != vistrel::kUnchecked) Choose(tile);
+      }
+      return;
+    }
+    const Isite::Ptr root = front ? CWindowDriver::RootOf(front) : nullptr;
+    if (!root) return;
+    for (const Isite::Ptr& name : m_driver.FindAll(ScanDetailId::RowName, root.Get())) {
+      // The row's own box lies a level or two above its name; higher up lie the boxes of other rows.
+      Isite::Ptr box;
+      Isite::Ptr row = name->Parent();
+      for (int level = 0; row && !box && level < 2; ++level, row = row->Parent())
+        box = row->Find(ScanDetailId::RowCheck);
+      if (box && box->Check() != vistrel::kUnchecked) Choose(CWindowDriver::TextOf(name.Get()));
     }
   }
 
@@ -260,7 +275,7 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
   int lockedSteps = 0;
   int reopened = 0;
   while (trial.NextStep()) {
-    NoteTickedTiles();
+    NoteTicked();
     ASSERT_NO_FATAL_FAILURE(Act(trial));
     ExpectOnlyChosenGone(trial);
 
