@@ -51,6 +51,23 @@ TEST_F(CPageTest, StartsAndEndsTwiceInOneProcess) {
   }
 }
 
+// A scan would free the findings that a window over the page shows, so a command that would start one waits for no
+// such window: it is dropped.
+TEST_F(CPageTest, ACommandStartsNoScanWhileAWindowStandsModalOverThePage) {
+  OpenPage();
+  EXPECT_TRUE(Navigate(L"qinglilaji"));
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.IsEnabled(BannerId::Clean); }));
+
+  EnableWindow(Host().Handle(), FALSE);
+  EXPECT_TRUE(Navigate(L"yijianqingliall"));
+  m_driver.Settle();
+  EXPECT_TRUE(m_driver.IsShown(BannerId::Clean));
+
+  EnableWindow(Host().Handle(), TRUE);
+  EXPECT_TRUE(Navigate(L"yijianqingliall"));
+  EXPECT_FALSE(m_driver.IsShown(BannerId::Clean));
+}
+
 TEST_F(CPageTest, WithoutASiteNothingHappensToTheThemeOrToALivePage) {
   OpenPage();
   const CScopedFile stale(InTheme(L"Tidex\\old_theme.ui"), "");
