@@ -390,6 +390,20 @@ TEST_F(CPluginDetailPanelTest, TheScoreOpensThePollAndNotTheRow) {
   EXPECT_FALSE(m_driver.IsShown(Id::DetailsCompany, row.Get()));
 }
 
+// A scan behind the dialog rebuilds the group, and the plug-ins that the rows show must outlive it.
+TEST_F(CPluginDetailPanelTest, ARowOutlivesAScanThatRebuildsItsGroup) {
+  sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional, .attributes = Scored(80, 5)});
+  Scan();
+  Open(L"701_3");
+  const auto row = Row(L"P");
+  ASSERT_TRUE((*m_engine)->Scan(FALSE, GetDataEngineHolder().GetProxy().Get()));
+  m_driver.Settle();
+
+  m_driver.Click(Id::RowPollArea, row.Get());
+  ASSERT_TRUE(m_driver.WaitUntilShown(CPluginVoteDlg::Id::Close));
+  m_driver.Click(CPluginVoteDlg::Id::Close);
+}
+
 TEST_F(CPluginDetailPanelTest, AWholeGroupIsNeverARow) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   Scan();

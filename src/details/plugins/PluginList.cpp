@@ -109,7 +109,8 @@ CElement CPluginList::Attach(const CElement& frame) {
 }
 
 void CPluginList::BuildList(IItem* group) {
-  for (const auto& plugin : GetGroupPlugins(group)) AddRow(plugin.Get());
+  m_plugins = GetGroupPlugins(group);
+  for (const auto& plugin : m_plugins) AddRow(plugin.Get());
   m_ascending[PluginSortKey::Score] = false;
   SortBy(PluginSortKey::Score, m_header.Find(Id::ScoreCell));
 }

@@ -107,6 +107,8 @@ class CPluginList final : private Isite_sort {
   CElement m_detailTemplate;
   CElement m_header;
   CElement m_emptyNotice;
+  // Those that the rows and the dialog's warnings point to. A scan that rebuilds the group leaves them to us.
+  ItemList m_plugins;
   PluginSortKey m_sortKey = PluginSortKey::Score;
   std::map<PluginSortKey, bool> m_ascending;
   bool m_locked = false;
