@@ -21,6 +21,7 @@ constexpr uint32_t kShortPassSeconds = 600;
 // Longer than any wait of a test, so that a wait that runs out can say what it waited for.
 constexpr DWORD kHangMs = 180'000;
 constexpr size_t kNoteLength = 400;
+constexpr size_t kHistoryLength = 40;
 
 uint32_t ReadSetting(const wchar_t* name, uint32_t fallback) {
   const std::wstring text = win::GetEnvironmentText(name);
@@ -136,6 +137,10 @@ bool CTrial::NextStep() {
 void CTrial::Note(std::string_view text) {
   std::scoped_lock lock(m_noteLock);
   m_note = m_name + ", step " + std::to_string(m_step) + " " + std::string(text);
+  if (!text.empty()) {
+    m_history.push_back(std::to_string(m_step) + " " + std::string(text));
+    if (m_history.size() > kHistoryLength) m_history.pop_front();
+  }
   if (!m_noteFile) return;
   std::string padded = m_note;
   padded.resize(kNoteLength, ' ');
@@ -151,7 +156,7 @@ void CTrial::Report(std::string_view figures) const {
 void CTrial::WatchForHang() {
   for (int step = m_step; !m_ended.Wait(kHangMs); step = m_step) {
     if (step != m_step) continue;
-    Report("HANGS at " + LastNote());
+    Report("HANGS at " + LastNote() + ", after\n" + History());
     Report(DescribeStuckStack());
     std::fflush(stdout);
     TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
@@ -176,11 +181,18 @@ LONG WINAPI CTrial::ReportCrash(EXCEPTION_POINTERS* exception) {
   char text[160];
   std::snprintf(text, sizeof(text), "CRASHES with 0x%lx on %s thread, at ", exception->ExceptionRecord->ExceptionCode,
                 GetCurrentThreadId() == GetThreadId(trial->m_trialThread.get()) ? "its" : "another");
-  trial->Report(text + trial->LastNote());
+  trial->Report(text + trial->LastNote() + ", after\n" + trial->History());
   trial->Report(DescribeStack(modules, *exception->ContextRecord, ScanStack(modules, *exception->ContextRecord)));
   std::fflush(stdout);
   TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
   return EXCEPTION_EXECUTE_HANDLER;
+}
+
+std::string CTrial::History() const {
+  std::scoped_lock lock(m_noteLock);
+  std::string text;
+  for (const std::string& line : m_history) text += line + "\n";
+  return text;
 }
 
 std::string CTrial::LastNote() const {

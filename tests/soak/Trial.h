@@ -12,6 +12,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <random>
 #include <string>
@@ -59,8 +60,11 @@ class CTrial {
 
   // False when all steps are done, the time is over or the test has failed. A step that never ends, ends the program.
   bool NextStep();
-  // Says what the step is doing. The last note is shown after a failure, a hang or a crash.
+  // Says what the step is doing. The last note is shown after a failure, a hang or a crash, and the last notes with
+  // their steps after a hang or a crash.
   void Note(std::string_view text);
+  // The last notes that said something, a line each.
+  std::string History() const;
   // Prints one line of the trial's figures.
   void Report(std::string_view figures) const;
 
@@ -84,6 +88,7 @@ class CTrial {
 
   mutable win::CCriticalSection m_noteLock;
   std::string m_note;
+  std::deque<std::string> m_history;
   win::UniqueHandle m_noteFile;  // outlives a crash
 
   win::UniqueHandle m_trialThread;

@@ -4,7 +4,6 @@
 // seen ticked, or after the user acted inside its tile (a tick, or a clean from its detail dialog).
 #include <gtest/gtest.h>
 
-#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -120,7 +119,7 @@ class CActions : public CHostedPageTest {
   }
 
   void Reopen(CTrial& trial) {
-    ASSERT_TRUE(LeaveDialogs(trial.Random())) << "a window over the page cannot be left, after\n" << History();
+    ASSERT_TRUE(LeaveDialogs(trial.Random())) << "a window over the page cannot be left, after\n" << trial.History();
     ClosePage();
     LayOut();
     OpenPage();
@@ -189,7 +188,7 @@ class CActions : public CHostedPageTest {
         if (amount < m_amounts[name]) {
           EXPECT_TRUE(m_chosen.contains(name))
               << win::ToUtf8(name) << " went unchosen, at step " << trial.Step() << " after\n"
-              << History();
+              << trial.History();
         }
         m_amounts[name] = amount;
       }
@@ -214,35 +213,23 @@ class CActions : public CHostedPageTest {
     return m_driver.FrontWindow() == Host().Handle();
   }
 
-  void Note(CTrial& trial, const std::string& text) {
-    trial.Note(text);
-    m_history.push_back(std::to_string(trial.Step()) + " " + text);
-    if (m_history.size() > 40) m_history.pop_front();
-  }
-
-  std::string History() const {
-    std::string text;
-    for (const std::string& line : m_history) text += line + "\n";
-    return text;
-  }
-
   // Acts once; a fatal failure inside ends the trial.
   void Act(CTrial& trial) {
     CRandom& random = trial.Random();
     const uint32_t choice = random.Below(1000);
     if (choice < 4) {
-      Note(trial, "close and reopen the page");
+      trial.Note("close and reopen the page");
       Reopen(trial);
     } else if (choice < 30) {
       const wchar_t* command = random.Pick(kNavigation);
-      Note(trial, "navigation " + win::ToUtf8(command));
+      trial.Note("navigation " + win::ToUtf8(command));
       (void)Navigate(command);
     } else if (choice < 60) {
-      Note(trial, "close the front window");
+      trial.Note("close the front window");
       if (const HWND front = m_driver.FrontWindow(); front && front != Host().Handle())
         PostMessageW(front, WM_CLOSE, 0, 0);
     } else if (choice < 70) {
-      Note(trial, "escape");
+      trial.Note("escape");
       m_driver.PressKey(VK_ESCAPE);
     } else {
       const std::vector<Isite::Ptr> targets = Targets();
@@ -250,10 +237,10 @@ class CActions : public CHostedPageTest {
       const Isite::Ptr& target = random.Pick(targets);
       const std::optional<std::wstring> tile = TileOf(target);
       if (choice < 150) {
-        Note(trial, "wheel on " + std::to_string(target->Id()));
+        trial.Note("wheel on " + std::to_string(target->Id()));
         m_driver.Wheel(target.Get(), random.OneIn(2) ? 1 : -2);
       } else {
-        Note(trial, "click " + std::to_string(target->Id()) + " " + win::ToUtf8(tile.value_or(L"")));
+        trial.Note("click " + std::to_string(target->Id()) + " " + win::ToUtf8(tile.value_or(L"")));
         if (tile) Choose(*tile);
         m_driver.ClickAt(target.Get());
       }
@@ -265,7 +252,6 @@ class CActions : public CHostedPageTest {
   CCleanPageUser m_user{m_driver};
   std::set<std::wstring> m_chosen;
   std::map<std::wstring, int> m_amounts;
-  std::deque<std::string> m_history;
 };
 
 TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
@@ -283,7 +269,7 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
     if (m_driver.FrontWindow() == Host().Handle() && m_driver.IsInModalLoop()) {
       ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }, std::chrono::seconds(10)))
           << "a modal loop goes on behind the page, after\n"
-          << History() << DescribeWindows();
+          << trial.History() << DescribeWindows();
     }
     lockedSteps = m_driver.FrontWindow() ? 0 : lockedSteps + 1;
     ASSERT_LT(lockedSteps, 200) << "no window takes input";
