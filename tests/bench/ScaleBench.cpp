@@ -23,6 +23,7 @@
 #include "kit/SuitePaths.h"
 #include "sample/Junk.h"
 #include "support/CleanPageUser.h"
+#include "support/HeapUse.h"
 #include "support/ReportRecorder.h"
 #include "support/SampleState.h"
 #include "support/SharedHost.h"
@@ -44,20 +45,8 @@ constexpr int kFilesPerFolder = 10;
 constexpr wchar_t kCloudTile[] = L"安装包";
 constexpr auto kIdleWatch = std::chrono::seconds(3);
 
-// Bytes in use in all of the process's heaps.
 double HeapInUse() {
-  HANDLE heaps[64];
-  const DWORD count = std::min<DWORD>(GetProcessHeaps(std::size(heaps), heaps), std::size(heaps));
-  double used = 0;
-  for (DWORD index = 0; index < count; ++index) {
-    PROCESS_HEAP_ENTRY entry{};
-    if (!HeapLock(heaps[index])) continue;
-    while (HeapWalk(heaps[index], &entry)) {
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-    }
-    HeapUnlock(heaps[index]);
-  }
-  return used;
+  return static_cast<double>(CountHeapBytesInUse());
 }
 
 struct Cost {
