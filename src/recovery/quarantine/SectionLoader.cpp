@@ -10,6 +10,7 @@
 
 #include "recovery/quarantine/QuarItems.h"
 #include "recovery/quarantine/QuarantClient.h"
+#include "win/Guard.h"
 #include "win/Sync.h"
 
 namespace tidex {
@@ -141,9 +142,30 @@ class CSectionLoader::CState final : public IThreadCallback {
           return;
         }
       }
-      if (job == kListing) RunListing();
-      if (job == kRestore) RunRestore();
+      // A job that throws, as one does when memory runs out, still ends and says so; the loader would else stay
+      // running for good.
+      if (!win::Guard([&] { RunJob(job); })) EndThrownJob(job);
     }
+  }
+
+  void RunJob(Job job) {
+    if (job == kListing) RunListing();
+    if (job == kRestore) RunRestore();
+  }
+
+  void EndThrownJob(Job job) {
+    {
+      const std::scoped_lock lock(m_lock);
+      if (!m_hasTakenJob) return;  // it had ended already, and what threw came after
+    }
+    FinishJob(job);
+    win::Guard([&] {
+      if (job == kListing) {
+        if (IPluginRestoreScanCallBack* const callback = m_scanCallback) callback->OnScanEnd();
+      } else if (IPluginRestoreCallBack* const callback = m_restoreCallback) {
+        callback->OnRestoreEnd();
+      }
+    });
   }
 
   // Under the lock: the job that a request set and the worker has not run yet.

@@ -1,8 +1,10 @@
 // The restore loader and its stores against the stand-in quarantine and plug-in module, over plug-ins of the sample.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
 #include <mutex>
+#include <new>
 
 #include "kit/Journal.h"
 #include "kit/PluginStore.h"
@@ -28,7 +30,11 @@ constexpr int64_t kSecond = 10'000'000;  // of a FILETIME
 // Writes down every call of the loader, on whichever thread it comes.
 class CLoaderRecorder final : public IPluginRestoreScanCallBack, public IPluginRestoreCallBack {
  public:
-  HRESULT OnScanBegin() override { return Note(L"scan-begin"); }
+  HRESULT OnScanBegin() override {
+    Note(L"scan-begin");
+    if (m_throwAtBegin.exchange(false)) throw std::bad_alloc();
+    return S_OK;
+  }
   HRESULT OnScanEnd() override {
     Note(L"scan-end");
     if (const auto then = std::exchange(m_onEnd, nullptr)) then();
@@ -63,6 +69,8 @@ class CLoaderRecorder final : public IPluginRestoreScanCallBack, public IPluginR
   void HoldAnswer(int answer) { m_answer = answer; }
   void ReleaseAnswer() const { m_answerGiven.Set(); }
   bool WaitUntilAsked() const { return m_asked.Wait(20000); }
+  // The next begin call throws, as an allocation does when memory runs out.
+  void ThrowAtNextBegin() { m_throwAtBegin = true; }
   // Runs once, on the worker, inside the next end call.
   void OnEnd(std::function<void()> then) { m_onEnd = std::move(then); }
 
@@ -87,6 +95,7 @@ class CLoaderRecorder final : public IPluginRestoreScanCallBack, public IPluginR
   win::CEvent m_asked;
   win::CEvent m_answerGiven{win::EventReset::Manual};
   int m_answer = IDOK;
+  std::atomic<bool> m_throwAtBegin = false;
 };
 
 class SectionLoader : public testing::Test {
@@ -347,6 +356,17 @@ TEST_F(SectionLoader, ARequestFromTheEndCallIsNotLost) {
   EXPECT_THAT(recorder.TakeCalls(),
               ElementsAre(L"restore-begin", L"done p 0", L"restore-end", L"scan-begin", L"scan-end"));
   EXPECT_THAT(loader.GetItems(), IsEmpty());
+}
+
+TEST_F(SectionLoader, AJobThatThrowsStillEndsAndTheNextOneRuns) {
+  Remove({L"p"}, kSecond);
+  recorder.ThrowAtNextBegin();
+  ASSERT_TRUE(loader.StartScan(&recorder));
+  ASSERT_TRUE(recorder.WaitForEnd());
+  EXPECT_FALSE(loader.IsRunning());
+  List();
+  EXPECT_EQ(Titles(), L"p ");
+  EXPECT_THAT(recorder.TakeCalls(), ElementsAre(L"scan-begin", L"scan-end", L"scan-begin", L"scan-end"));
 }
 
 TEST_F(SectionLoader, GoesWhileItsWorkerStillRestores) {
