@@ -115,11 +115,16 @@ std::wstring SaveBackgroundBitmap(HBITMAP bitmap) {
   constexpr unsigned kNameCount = 1000;
   static std::minstd_rand numbers;
   static std::wstring lastPath;
+  static unsigned lastNumber = kNameCount;
 
   const std::wstring folder = win::JoinPath(GetAppDataDir(), L"Tessavar");
   win::CreateFolders(folder);
   if (!lastPath.empty()) DeleteFileW(lastPath.c_str());
-  lastPath = win::Format(L"%s\\htmlbkgnd_%04d.bmp", folder, numbers() % kNameCount);
+  // Never the last name again: a page that shows the last background would not see the new one.
+  unsigned number = lastNumber;
+  while (number == lastNumber) number = numbers() % kNameCount;
+  lastNumber = number;
+  lastPath = win::Format(L"%s\\htmlbkgnd_%04d.bmp", folder, number);
   SaveBitmapAsBmp(bitmap, lastPath);
   return lastPath;
 }

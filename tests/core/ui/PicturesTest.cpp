@@ -116,6 +116,14 @@ TEST_F(Pictures, KeepsOnlyTheLatestBackground) {
   EXPECT_FALSE(win::FileExists(first));
   EXPECT_THAT(win::ReadWholeFile(second), testing::Optional(testing::StartsWith("BM")));
   EXPECT_FALSE(SaveBitmapAsBmp(MakeBitmap(4).get(), folder.Path(L"absent\\a.bmp")));
+
+  // A new background always has a new name, or a page that shows the old one would not see the change.
+  std::wstring last = second;
+  for (int call = 0; call < 60; ++call) {
+    const std::wstring next = SaveBackgroundBitmap(MakeBitmap(1).get());
+    ASSERT_NE(next, last) << "call " << call;
+    last = next;
+  }
 }
 
 }  // namespace
