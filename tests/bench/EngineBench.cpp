@@ -1,5 +1,5 @@
 // Times a scan and a clean of 20,000 junk files through the library's data engine against the same work asked of the
-// junk engine straight. The two alternate, and each keeps its best of five.
+// junk engine straight. The two alternate, and each keeps its best of nine.
 #include <suite/Junkwipe.h>
 #include <tidex/DataEngine.h>
 #include <tidex/Exports.h>
@@ -19,7 +19,7 @@ namespace tidex::test {
 namespace {
 
 constexpr int kFiles = 20'000;
-constexpr int kRounds = 5;
+constexpr int kRounds = 9;
 
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
