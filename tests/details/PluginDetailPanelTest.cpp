@@ -263,7 +263,7 @@ TEST_F(CPluginDetailPanelTest, APluginThatTurnsOutHeldAloneBringsItsWarning) {
     if (command == PopUICommand::ChildCleanBegan) SetClosedPrograms(0);
   });
   m_driver.Start([&] { ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), Find(L"701_3"), &owner, false); });
-  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() != Owner(); }));
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() && m_driver.FrontWindow() != Owner(); }));
 
   m_driver.Click(Id::RowCleanLink, Row(L"P").Get());
   ASSERT_TRUE(m_driver.WaitUntilShown(Id::PluginWarning));
