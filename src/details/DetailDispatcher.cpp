@@ -10,6 +10,7 @@
 #include "details/software/SoftDetailPanel.h"
 #include "details/trusted/TrustPluginDetailPanel.h"
 #include "win/ScopeExit.h"
+#include "win/Window.h"
 
 namespace tidex {
 namespace {
@@ -30,12 +31,6 @@ std::unique_ptr<CDetailDlgBase> MakeDetailDialog(DetailDialogKind kind) {
   return nullptr;
 }
 
-// A modal window, such as a message box or another dialog, already stands over the owner. A dialog opened over it
-// now would give the owner back when it closes, while the other one still runs.
-bool IsCoveredByAnotherWindow(HWND owner) {
-  return owner && !IsWindowEnabled(owner);
-}
-
 class CDetailDialogLauncher final : public IDetailDialogLauncher {
  public:
   // A dialog is centred on its owner wherever its tile lies.
@@ -45,7 +40,7 @@ class CDetailDialogLauncher final : public IDetailDialogLauncher {
 
   void ShowIgnoredPrograms(HWND owner, CScanListGroup* softwareGroup, IIgnoreSoftPanelCallback* callback) override {
     bool& noneOpen = GetDetailDialogGuard();
-    if (!softwareGroup || !noneOpen || IsCoveredByAnotherWindow(owner)) return;
+    if (!softwareGroup || !noneOpen || win::IsUnderModalWindow(owner)) return;
     const win::ScopedValue open(noneOpen, false);
     CGroupKeptPrograms kept(*softwareGroup);
     CIgnoreSoftPanel(kept, callback).DoModal(owner);
@@ -66,7 +61,7 @@ bool& GetDetailDialogGuard() {
 }
 
 bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted) {
-  if (!guard || IsCoveredByAnotherWindow(owner)) return false;
+  if (!guard || win::IsUnderModalWindow(owner)) return false;
   const win::ScopedValue open(guard, false);
   const auto dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));
   if (!dialog) return false;

@@ -17,6 +17,7 @@
 #include "recovery/autoclean/AutoCleanSettingHelper.h"
 #include "win/Guard.h"
 #include "win/Strings.h"
+#include "win/Window.h"
 
 namespace tidex {
 namespace {
@@ -79,9 +80,8 @@ void CZelkTidexUIPage::Navigate(std::wstring_view name) {
   if (command.kind == NavigationKind::Unknown) return;
   if (command.kind == NavigationKind::Named && GetPanel(m_currentPanelId)->GetStateA() != 0) return;
   // A scan frees the findings that a window over the page shows, such as a detail dialog, and that window may act on
-  // them after the scan. While one stands modal over the page its host window is disabled.
-  const HWND hostWindow = GetAncestor(GetHostWindow(), GA_ROOT);
-  if (!command.componentsToScan.empty() && hostWindow && !IsWindowEnabled(hostWindow)) return;
+  // them after the scan.
+  if (!command.componentsToScan.empty() && win::IsUnderModalWindow(GetHostWindow())) return;
 
   if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
   if (!command.componentsToScan.empty()) {

@@ -147,11 +147,15 @@ BOOL CALLBACK FindWindowStandingOver(HWND candidate, LPARAM lParam) {
 
 }  // namespace
 
-HWND ChooseModalOwner(HWND window) {
+bool IsUnderModalWindow(HWND window) {
   const HWND root = GetAncestor(window, GA_ROOT);
-  if (!root || IsWindowEnabled(root)) return window;
+  return root && !IsWindowEnabled(root);
+}
+
+HWND ChooseModalOwner(HWND window) {
+  if (!IsUnderModalWindow(window)) return window;
   // Top-level windows come frontmost first.
-  ModalOwnerSearch search{root};
+  ModalOwnerSearch search{GetAncestor(window, GA_ROOT)};
   EnumThreadWindows(GetCurrentThreadId(), FindWindowStandingOver, reinterpret_cast<LPARAM>(&search));
   return search.found ? search.found : window;
 }

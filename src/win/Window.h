@@ -99,6 +99,10 @@ class CDialogImpl : public CWindowBase {
   bool m_modal = false;
 };
 
+// Whether a modal window of this program stands over `window`: while one does, the window's top-level window is
+// disabled. A window opened over it now would give that back when it closes, while the other one still runs.
+bool IsUnderModalWindow(HWND window);
+
 // The owner for a modal window that opens on its own rather than at the user's click, as a prompt after a clean does.
 // While another window of this thread stands modal over `window`, it is the frontmost of those: closing the new window
 // then gives the input back to it and leaves `window` disabled. Else `window` itself.
