@@ -56,15 +56,19 @@ std::vector<LoadedModule> ListModules() {
   return modules;
 }
 
+const LoadedModule* FindModule(const std::vector<LoadedModule>& modules, DWORD address) {
+  const auto found =
+      std::ranges::find_if(modules, [&](const LoadedModule& module) { return address - module.base < module.size; });
+  return found == modules.end() ? nullptr : &*found;
+}
+
 // "module+offset" for an address within a module, or nothing.
 std::string DescribeCodeAddress(const std::vector<LoadedModule>& modules, DWORD address) {
-  for (const LoadedModule& module : modules) {
-    if (address - module.base >= module.size) continue;
-    char text[MAX_PATH + 32];
-    std::snprintf(text, sizeof(text), "%s+0x%lx", module.name.c_str(), address - module.base);
-    return text;
-  }
-  return {};
+  const LoadedModule* const module = FindModule(modules, address);
+  if (!module) return {};
+  char text[MAX_PATH + 32];
+  std::snprintf(text, sizeof(text), "%s+0x%lx", module->name.c_str(), address - module->base);
+  return text;
 }
 
 // Without unwinding tables at hand, every word of the stack that points into a module is kept: the real return
@@ -81,8 +85,7 @@ StackWords ScanStack(const std::vector<LoadedModule>& modules, const CONTEXT& co
     const auto slot = reinterpret_cast<const DWORD*>(context.Esp) + word;
     MEMORY_BASIC_INFORMATION region{};
     if (!VirtualQuery(slot, &region, sizeof(region)) || region.State != MEM_COMMIT) break;
-    if (std::ranges::any_of(modules, [&](const LoadedModule& module) { return *slot - module.base < module.size; }))
-      found.words[found.count++] = *slot;
+    if (FindModule(modules, *slot)) found.words[found.count++] = *slot;
   }
   return found;
 }
