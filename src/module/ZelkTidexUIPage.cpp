@@ -6,6 +6,7 @@
 #include "core/threads/UIThreadWindow.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/PageLife.h"
 #include "core/ui/SiteEngine.h"
 #include "core/ui/ThemePackages.h"
 #include "core/ui/ThemePaths.h"
@@ -34,6 +35,8 @@ constexpr int kTopPanelHeight = 127;
 CZelkTidexUIPage::CZelkTidexUIPage() = default;
 
 CZelkTidexUIPage::~CZelkTidexUIPage() {
+  // The windows over the page forget it and end their loops before any panel goes.
+  CPageLife::GetInstance().EndPage();
   StopListening();
   // The scan list and the host's site outlive the page. One that never got its frame has touched neither.
   if (!Root()) return;

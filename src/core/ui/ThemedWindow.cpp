@@ -61,6 +61,13 @@ win::MessageResult CThemedDialog::OnMessage(UINT message, WPARAM, LPARAM) {
   return OnPageMessage(message);
 }
 
+void CThemedDialog::EndWithPage() {
+  m_pageEnd = CPageLife::GetInstance().OnPageEnd([this] {
+    OnPageEnded();
+    if (Handle()) End(IDCANCEL);
+  });
+}
+
 bool CThemedWindow::ShowInFront(HWND owner) {
   if (!Handle()) Create({.style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .exStyle = m_exStyle, .parent = owner});
   if (!Handle()) return false;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/ui/AtlAdviser.h"
+#include "core/ui/PageLife.h"
 #include "core/ui/SiteEventSink.h"
 #include "core/ui/VistrelUIBase.h"
 #include "win/Window.h"
@@ -63,6 +64,15 @@ class CThemedDialog : public win::CDialogImpl, public CThemedPage {
 
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void OnClose() override { End(IDCANCEL); }
+
+  // From now until the dialog object goes, the end of the hosted page ends the dialog as closed (IDCANCEL), even one
+  // that refuses WM_CLOSE while it works. OnPageEnded runs first, to forget what the dialog holds of the page. The code
+  // after DoModal must then check that its own object still lives.
+  void EndWithPage();
+  virtual void OnPageEnded() {}
+
+ private:
+  CPageLife::CSubscription m_pageEnd;
 };
 
 // A pop-up that is made when it is first shown. Closing it only hides it.
