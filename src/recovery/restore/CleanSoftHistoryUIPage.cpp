@@ -82,7 +82,7 @@ HRESULT CCleanSoftHistoryUIPage::OnSiteCommand(ElementId id, const CElement& sen
       DeleteChecked();
       break;
     case Id::RowCheck:
-      OnRowChecked();
+      UpdateSelectionFromRows(m_delete);
       break;
     case Id::SelectAll:
       OnSelectAll();
@@ -204,11 +204,6 @@ void CCleanSoftHistoryUIPage::UpdateSelectAll() const {
   m_selectAll.Redraw();
 }
 
-void CCleanSoftHistoryUIPage::OnRowChecked() const {
-  SetElementDisabled(m_delete, CheckedRowCount() == 0);
-  UpdateSelectAll();
-}
-
 void CCleanSoftHistoryUIPage::OnSelectAll() const {
   if (!m_list || !m_selectAll) return;
   const BoxState state = m_selectAll.Check();
@@ -227,9 +222,8 @@ void CCleanSoftHistoryUIPage::DeleteChecked() {
     DisconnectRow(row);
     return true;
   });
-  SetElementDisabled(m_delete, true);
-  UpdateSelectAll();
-  SetElementDisabled(m_selectAll, m_list.ChildCount() == 0);
+  // Mends disabling the delete button outright, which left a row that stayed checked with no way to try again.
+  UpdateSelectionFromRows(m_delete);
 }
 
 void CCleanSoftHistoryUIPage::DisconnectRow(const CElement& row) const {

@@ -46,7 +46,6 @@ class CCleanSoftHistoryUIPage final : public CRecoveryListPage {
   void OnRowLink(const CElement& sender) const;
   CElement RowCheckBox(const CElement& row) const override;
   void UpdateSelectAll() const;
-  void OnRowChecked() const;
   void OnSelectAll() const;
   void DeleteChecked();
   void DisconnectRow(const CElement& row) const;

@@ -4,6 +4,7 @@
 
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementFactory.h"
+#include "core/ui/ElementHelpers.h"
 #include "core/ui/Styles.h"
 #include "win/Guard.h"
 
@@ -86,6 +87,17 @@ bool CRecoveryListPage::IsRowChecked(const CElement& row) const {
 
 size_t CRecoveryListPage::CheckedRowCount() const {
   return std::ranges::count_if(Rows(), [this](const CElement& row) { return IsRowChecked(row); });
+}
+
+void CRecoveryListPage::UpdateSelectionFromRows(const CElement& button) const {
+  const size_t checked = CheckedRowCount();
+  const size_t rows = RowCount();
+  if (m_selectAll) {
+    m_selectAll.SetCheck(CombinedBoxState(checked, rows));
+    m_selectAll.SetDisabled(rows == 0);
+    m_selectAll.Redraw();
+  }
+  SetElementDisabled(button, checked == 0);
 }
 
 void CRecoveryListPage::RemoveCheckedRows(const std::function<bool(const CElement& row)>& release) {

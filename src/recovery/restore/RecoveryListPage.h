@@ -60,6 +60,9 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
   virtual CElement RowCheckBox(const CElement& row) const = 0;
   bool IsRowChecked(const CElement& row) const;
   size_t CheckedRowCount() const;
+  // From the checked rows: the select-all box shows how many are checked and is disabled without rows, and `button`,
+  // which acts on the checked rows, is enabled while one is.
+  void UpdateSelectionFromRows(const CElement& button) const;
   // Takes each checked row out of the list, last first, for which `release` answers true; a row whose record stays
   // keeps its place. Then lays the list out anew.
   void RemoveCheckedRows(const std::function<bool(const CElement& row)>& release);

@@ -184,13 +184,7 @@ CElement CRegRestoreWnd::RowCheckBox(const CElement& row) const {
 }
 
 void CRegRestoreWnd::UpdateSelectionControls() const {
-  const size_t checked = CheckedRowCount();
-  const size_t rows = RowCount();
-  if (m_selectAll) {
-    m_selectAll.SetCheck(CombinedBoxState(checked, rows));
-    m_selectAll.SetDisabled(rows == 0);
-  }
-  SetElementDisabled(m_deleteSelected, checked == 0);
+  UpdateSelectionFromRows(m_deleteSelected);
 }
 
 void CRegRestoreWnd::OnSelectAll() const {

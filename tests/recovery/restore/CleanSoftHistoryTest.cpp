@@ -137,16 +137,26 @@ TEST_F(CSoftHistoryPageTest, DeletesTheCheckedSectionsWithoutAsking) {
   EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
 }
 
-TEST_F(CSoftHistoryPageTest, ASectionThatStaysInTheLogKeepsItsRow) {
-  WriteCleanLog({{L"a", L"A", L"1"}});
-  Open(1);
+// A mend: the buttons follow the rows that stay checked, where the plain rule would disable the delete button.
+TEST_F(CSoftHistoryPageTest, ASectionThatStaysInTheLogKeepsItsCheckedRowAndTheDeleteButton) {
+  WriteCleanLog({{L"a", L"A", L"2"}, {L"b", L"B", L"1"}});
+  Open(2);
   m_driver.Click(Id::SelectAll);
   {
     const win::UniqueHandle held(
         CreateFileW(GetCleanLogIniPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
     m_driver.Click(Id::Delete);
   }
-  EXPECT_EQ(m_page->RowCount(), 1u);
+  EXPECT_EQ(m_page->RowCount(), 2u);
+  EXPECT_TRUE(Box(0).IsChecked() && Box(1).IsChecked());
+  EXPECT_EQ(SelectAll(), BoxState::Checked);
+  EXPECT_TRUE(m_driver.IsEnabled(Id::SelectAll));
+  ASSERT_TRUE(m_driver.IsEnabled(Id::Delete)) << "the user can try again";
+
+  m_driver.Click(Id::Delete);
+  EXPECT_EQ(m_page->RowCount(), 0u);
+  EXPECT_THAT(Sections(), IsEmpty());
+  EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
 }
 
 TEST_F(CSoftHistoryPageTest, SelectAllGivesItsStateToEveryRow) {
