@@ -42,8 +42,9 @@ const wchar_t* FlagText(bool flag) {
   return flag ? L"true" : L"false";
 }
 
+// Anything but the other value's text, in any letter case, reads as the default.
 bool ReadFlag(const CIniFile& ini, const wchar_t* key, bool fallback) {
-  return win::EqualsNoCase(ini.GetString(kSection, key, FlagText(fallback)), FlagText(true));
+  return win::EqualsNoCase(ini.GetString(kSection, key), FlagText(!fallback)) ? !fallback : fallback;
 }
 
 void WriteFlag(const CIniFile& ini, const wchar_t* key, bool flag) {

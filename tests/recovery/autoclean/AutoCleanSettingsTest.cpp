@@ -1,6 +1,7 @@
 #include "recovery/autoclean/AutoCleanSettings.h"
 
 #include <ctime>
+#include <optional>
 
 #include "recovery/autoclean/StoredSettings.h"
 #include "win/Files.h"
@@ -39,6 +40,9 @@ TEST_F(CAutoCleanSettingsTest, ValuesOutOfRangeReadAsTheirDefaults) {
        {true, Unscheduled, Daily, 12, true, false, false}},
       {{{L"autocleanon", L"1"}, {L"autocleantype", L""}, {L"autofrequency", L"-1"}, {L"autocleanhour", L"-1"}},
        {false, Unscheduled, Daily, 12, true, false, false}},
+      // Numbers are read as far as they go, and text that is no number reads as 0.
+      {{{L"autocleantype", L"1st"}, {L"autofrequency", L"2 days"}, {L"autocleanhour", L"x"}},
+       {false, Scheduled, Weekly, 0, true, false, false}},
       {{{L"autocleantype", L"1"},
         {L"autofrequency", L"2"},
         {L"autocleanhour", L"0"},
@@ -51,6 +55,36 @@ TEST_F(CAutoCleanSettingsTest, ValuesOutOfRangeReadAsTheirDefaults) {
     SetUp();
     for (const auto& [key, value] : ini) SetIniValue(key, value);
     EXPECT_EQ(ReadAutoCleanSettings(), read) << testing::PrintToString(ini.size());
+  }
+}
+
+// A switch reads as its default unless it holds the other value: trash is cleaned unless the file says "false".
+TEST_F(CAutoCleanSettingsTest, ASwitchReadsAsItsDefaultUnlessItHoldsTheOtherValue) {
+  const struct {
+    const wchar_t* key;
+    bool AutoCleanSettings::*setting;
+    bool byDefault;
+  } switches[] = {
+      {L"autocleanon", &AutoCleanSettings::enabled, false},
+      {L"trashauto", &AutoCleanSettings::cleanTrash, true},
+      {L"traceauto", &AutoCleanSettings::cleanTraces, false},
+      {L"registerauto", &AutoCleanSettings::cleanRegistry, false},
+  };
+  const struct {
+    const wchar_t* stored;     // null: no such key
+    std::optional<bool> read;  // none: the switch's default
+  } values[] = {
+      {nullptr, std::nullopt}, {L"", std::nullopt},    {L"true", true},          {L"TRUE", true},
+      {L"false", false},       {L"False", false},      {L"1", std::nullopt},     {L"0", std::nullopt},
+      {L"yes", std::nullopt},  {L"off", std::nullopt}, {L"truex", std::nullopt}, {L"fals", std::nullopt},
+  };
+  for (const auto& [key, setting, byDefault] : switches) {
+    for (const auto& [stored, read] : values) {
+      SetUp();
+      if (stored) SetIniValue(key, stored);
+      EXPECT_EQ(ReadAutoCleanSettings().*setting, read.value_or(byDefault))
+          << testing::PrintToString(key) << " = " << testing::PrintToString(stored ? stored : L"(none)");
+    }
   }
 }
 
