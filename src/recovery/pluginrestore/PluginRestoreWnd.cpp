@@ -29,6 +29,9 @@ constexpr RecoveryColumn kColumns[] = {
     {700, 920, L"IDI_COLUMN_OPER"},
 };
 
+// Centred over their columns, 10 pixels in.
+constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true, .indent = 10, .format = vistrel::kFormatCenter};
+
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
 constexpr wchar_t kDeleteSelectedQuestion[] = L"确定要删除选定的项目吗？彻底删除后文件将不能被恢复！";
@@ -118,7 +121,7 @@ bool CPluginRestoreWnd::BindElements() {
 }
 
 void CPluginRestoreWnd::CreateColumnHeader() {
-  if (!m_headerMade) m_headerMade = CreateRecoveryColumnHeader(*this, m_list, kColumns, /*scaleTitleOffset=*/true);
+  if (!m_headerMade) m_headerMade = CreateRecoveryColumnHeader(*this, m_list, kColumns, kColumnTitles);
 }
 
 void CPluginRestoreWnd::OnTabSelected() {

@@ -66,7 +66,7 @@ bool CCleanSoftHistoryUIPage::Create(const CElement& parent, const RECT& rect) {
   m_delete.SetData(AdviseElement(m_delete, *this));
   m_selectAll.SetData(AdviseElement(m_selectAll, *this));
 
-  CreateColumnHeader(kColumns, /*scaleTitleOffset=*/false);
+  CreateColumnHeader(kColumns, {.scaleTop = false});
   UpdateSelectAll();
   SetElementDisabled(m_selectAll, true);
   m_delete.SetDisabled(true);

@@ -15,13 +15,12 @@ constexpr UINT kReloadDelayMs = 100;
 constexpr int kHeaderHeight = 25;
 constexpr int kHeaderGap = 2;
 constexpr int kTitleOffset = 2;
-constexpr int kTitleIndent = 12;  // in line with the rows' first part
 constexpr wchar_t kHeaderTemplate[] = L"cleansoft_column";
 constexpr wchar_t kColumnStyle[] = L"tidex_panel_gray";
 constexpr wchar_t kTitleStyle[] = L"tidex_black_title";
 
 void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, const RECT& area, LONG index,
-               const RecoveryColumn& column, int titleOffset) {
+               const RecoveryColumn& column, const RecoveryColumnTitles& titles) {
   const CElement panel = CreateElement(vistrel::kClassFrame, kColumnStyle);
   const CElement title = CreateElement(vistrel::kClassText, kTitleStyle);
   if (!panel || !title) return;
@@ -31,8 +30,10 @@ void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, c
 
   panel.Append(title);
   const RECT cell = panel.Rect();
-  title.SetRect({cell.left + ScaleForDpi(kTitleIndent), cell.top + titleOffset, cell.right, cell.bottom});
+  const int top = titles.scaleTop ? ScaleForDpi(kTitleOffset) : kTitleOffset;
+  title.SetRect({cell.left + ScaleForDpi(titles.indent), cell.top + top, cell.right, cell.bottom});
   SetTextStyle(kTitleStyle, title);
+  if (titles.format) title.ModifyFormat(titles.format);
   title.SetText(page.LoadStringByName(column.title));
   title.Show();
   panel.Show();
@@ -63,9 +64,10 @@ HRESULT CRecoveryListPage::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lPara
   return CSiteEventSink::OnSiteEvent(message, wParam, lParam, sender);
 }
 
-void CRecoveryListPage::CreateColumnHeader(std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
+void CRecoveryListPage::CreateColumnHeader(std::span<const RecoveryColumn> columns,
+                                           const RecoveryColumnTitles& titles) {
   if (m_headerMade || !m_list) return;
-  m_headerMade = CreateRecoveryColumnHeader(*this, m_list, columns, scaleTitleOffset);
+  m_headerMade = CreateRecoveryColumnHeader(*this, m_list, columns, titles);
 }
 
 std::vector<CElement> CRecoveryListPage::Rows() const {
@@ -111,7 +113,7 @@ void CRecoveryListPage::RemoveCheckedRows(const std::function<bool(const CElemen
 }
 
 bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
-                                std::span<const RecoveryColumn> columns, bool scaleTitleOffset) {
+                                std::span<const RecoveryColumn> columns, const RecoveryColumnTitles& titles) {
   const CElement element = CreateElement(vistrel::kClassHeader, kHeaderTemplate);
   const auto header = element.As<Isite_header>();
   if (!header) return false;
@@ -124,9 +126,8 @@ bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list
   element.SetImage(page.GetImageByName(L"IDI_SPLITER_CAP"));
   element.Show();
 
-  const int titleOffset = scaleTitleOffset ? ScaleForDpi(kTitleOffset) : kTitleOffset;
   LONG index = 0;
-  for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titleOffset);
+  for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titles);
 
   if (const auto headed = list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
   element.SetDisabled(true);

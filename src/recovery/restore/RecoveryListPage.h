@@ -20,6 +20,13 @@ struct RecoveryColumn {
   const wchar_t* title;  // a text of the page's resources
 };
 
+// Where each column's title sits in its panel, 2 pixels below the panel's top.
+struct RecoveryColumnTitles {
+  bool scaleTop;     // whether those 2 pixels follow the display's scale
+  int indent = 12;   // from the panel's left, at 100%; by default in line with the rows' first part
+  DWORD format = 0;  // added to the title's text format
+};
+
 class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {
  public:
   // Builds the page inside `parent` (the centre's content element) over `rect`; once. False when the page file, its
@@ -50,7 +57,7 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
 
   // Once: adds the header to the root, 25 pixels high and 2 above the list, as wide as the list, and hands it to the
   // list. Nothing when the engine cannot make one; a later call tries again.
-  void CreateColumnHeader(std::span<const RecoveryColumn> columns, bool scaleTitleOffset);
+  void CreateColumnHeader(std::span<const RecoveryColumn> columns, const RecoveryColumnTitles& titles);
 
   std::vector<CElement> Rows() const;
   // A copy of the row template, shown and appended to the list; empty when the engine cannot make one.
@@ -80,7 +87,7 @@ class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public I
 // Adds a disabled header to the page's root, 25 pixels high and 2 above the list, as wide as the list, and hands it to
 // the list. False, with nothing added, when the engine cannot make one.
 bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list,
-                                std::span<const RecoveryColumn> columns, bool scaleTitleOffset);
+                                std::span<const RecoveryColumn> columns, const RecoveryColumnTitles& titles);
 
 // The row whose cell holds `part`: rows keep their buttons in a cell.
 CElement RowOfCellPart(const CElement& part);

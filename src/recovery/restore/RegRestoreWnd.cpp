@@ -53,7 +53,7 @@ bool CRegRestoreWnd::Create(const CElement& parent, const RECT& rect) {
   }
   m_adviser.Advise(m_deleteSelected, *this);
   m_adviser.Advise(m_selectAll, *this);
-  CreateColumnHeader(kColumns, /*scaleTitleOffset=*/true);
+  CreateColumnHeader(kColumns, {.scaleTop = true});
   UpdateSelectionControls();
   return true;
 }

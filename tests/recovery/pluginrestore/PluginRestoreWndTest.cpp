@@ -5,6 +5,7 @@
 
 #include "core/env/FileVersion.h"
 #include "core/text/SizeText.h"
+#include "core/ui/Dpi.h"
 #include "core/ui/ThemePaths.h"
 #include "kit/Journal.h"
 #include "kit/PluginStore.h"
@@ -113,6 +114,25 @@ TEST_F(CPluginRestoreWndTest, ListsOldestFirstAndTheBoxesFollowTheRows) {
   EXPECT_EQ(kit::Journal::Read(L"plugin-caller").size(), 2 * listings);
   EXPECT_THAT(Titles(), ElementsAre(L"old", L"repair", L"new"));
   EXPECT_EQ(SelectAllState(), BoxState::Unchecked);
+}
+
+TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumns) {
+  Open();
+  std::vector<CElement> headers = m_page->GetRoot().Children();
+  std::erase_if(headers, [](const CElement& child) { return child.Kind() != vistrel::ElementKind::Header; });
+  ASSERT_EQ(headers.size(), 1u);
+  std::vector<std::wstring> titles;
+  for (const CElement& column : headers[0].Children()) {
+    ASSERT_EQ(column.ChildCount(), 1);
+    const CElement title = column.ChildAt(0);
+    titles.push_back(title.Text());
+    EXPECT_EQ(title.Rect().left - column.Rect().left, ScaleForDpi(10)) << titles.back();
+    EXPECT_EQ(title.Rect().top - column.Rect().top, ScaleForDpi(2)) << titles.back();
+    DWORD format = 0;
+    ASSERT_EQ(title->GetFormat(&format), S_OK);
+    EXPECT_TRUE(format & vistrel::kFormatCenter) << titles.back();
+  }
+  EXPECT_THAT(titles, ElementsAre(L"插件名称", L"清理时间", L"操作"));
 }
 
 TEST_F(CPluginRestoreWndTest, WithNothingToRestoreTheBoxesAreOff) {
