@@ -217,7 +217,8 @@ TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHas
   }
 }
 
-// Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded.
+// Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded,
+// and its OK does nothing. The last round has them all, and there OK stores.
 TEST_F(CAutoCleanSettingUIPageTest, APageWithoutARequiredControlStoresNothing) {
   const auto element = [](const char* kind, Id id, const char* attributes) {
     return "<" + std::string(kind) + " " + test::IdAttribute(id) + " " + attributes + "/>";
@@ -225,23 +226,35 @@ TEST_F(CAutoCleanSettingUIPageTest, APageWithoutARequiredControlStoresNothing) {
   const std::string required[] = {element("radio", Id::Unscheduled, R"(y="40" w="90" h="24")"),
                                   element("radio", Id::Scheduled, R"(y="70" w="90" h="24")"),
                                   element("edit", Id::Hour, R"(y="100" w="90" h="30")")};
-  for (size_t missing = 0; missing < std::size(required); ++missing) {
+  for (size_t missing = 0; missing <= std::size(required); ++missing) {
+    SetUp();
     std::string page = "<page><frame " + test::IdAttribute(Id::Frame) + R"( w="300" h="300">)" +
                        element("button", Id::Switch, R"(w="40" h="20")") +
                        element("combo", Id::Frequency, R"(x="100" w="90" h="30")") +
                        element("text", Id::FrequencyRow, R"(w="90" h="20" visible="false")") +
-                       element("button", Id::Ok, R"(x="200" y="200" w="80" h="30" text="ok")");
+                       element("check", Id::CleanTrash, R"(y="140" w="90" h="24")") +
+                       element("check", Id::CleanTraces, R"(y="170" w="90" h="24")") +
+                       element("check", Id::CleanRegistry, R"(y="200" w="90" h="24")") +
+                       element("button", Id::Ok, R"(x="200" y="250" w="80" h="30" text="ok")");
     for (size_t control = 0; control < std::size(required); ++control) {
       if (control != missing) page += required[control];
     }
+    const bool complete = missing == std::size(required);
     AutoCleanSettings settings;
     CAutoCleanSettingUIPage window(settings, test::WritePageFile(page + "</frame></page>"));
     m_driver.Start([&] { window.RunModal(Owner()); });
     ASSERT_TRUE(IsWindowVisible(window.Handle())) << "the window stays up without content until it is closed";
-    PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    // At once: a page that did not load leaves its window without a size.
+    const Isite::Ptr ok = window.Root().Find(Id::Ok).Get();
+    ASSERT_TRUE(ok);
+    m_driver.ClickAt(ok.Get());
+    if (!complete) {
+      EXPECT_TRUE(IsWindowVisible(window.Handle())) << "OK did something without control " << missing;
+      PostMessageW(window.Handle(), WM_CLOSE, 0, 0);
+    }
     ASSERT_TRUE(m_driver.WaitUntilFinished());
     EXPECT_TRUE(IsWindowEnabled(Owner()));
-    EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
+    EXPECT_EQ(win::PathExists(GetAutoCleanIniPath()), complete) << "without control " << missing;
   }
 }
 
