@@ -48,7 +48,7 @@ bool CUELogClient::Init() {
   if (!IsUEEnabled()) return false;
   if (std::exchange(m_initialised, true)) return true;
 
-  // A bare name would have the loader search folders that anyone can write to.
+  // Mends loading the module by a bare name, which would have the loader search folders anyone can write to.
   const std::wstring folder = GetSuiteFolder();
   if (folder.empty()) return true;
   // Kept loaded once found: every sending would otherwise load and unload it again, and a module that is unloaded

@@ -77,6 +77,7 @@ void CDataMgr::ScanCategories(const std::vector<std::wstring>& ids, IDataCallbac
   BeginScan();
   ItemList chosen;
   for (const auto& id : ids) {
+    // Mends sorting the null entry of an unknown id: nulls are skipped.
     if (auto category = FindCategory(id)) chosen.push_back(std::move(category));
   }
   ScanEach(chosen, callback);

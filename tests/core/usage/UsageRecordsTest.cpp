@@ -81,6 +81,7 @@ TEST_F(UsageRecords, TheUsersSwitchStopsRecordsButNotClicks) {
                           L"a=safeclean&b=a" + version + L"&g=tray", L"a=safeclean&b=b" + version + L"&g=own"));
 }
 
+// Pins a mend: without the suite's folder no module is loaded by a bare name.
 TEST_F(UsageRecords, WithoutTheSuitesFolderNoModuleOnTheSearchPathIsLoaded) {
   const std::wstring program = kit::SuitePath(L"Tessavar.exe");
   const std::wstring planted = kit::SuitePath(L"Tidex\\Hubcore.dll");
