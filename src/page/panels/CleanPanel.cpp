@@ -92,6 +92,7 @@ void CCleanPanel::StartClean() {
 void CCleanPanel::FinishClean(bool ran) {
   m_stateA = m_stateB = 0;
   m_tally->Finish(GetDataEngineHolder().GetCategories());
+  // Mends storing a clean that never ran: after three refused starts nothing is recorded.
   if (ran) GetDataEngineHolder().RecordLastClean(m_tally->TotalSize());
   m_owner.SwitchPanel(PanelId::CleanResult);
 }

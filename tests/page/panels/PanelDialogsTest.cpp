@@ -100,6 +100,7 @@ TEST_F(CRiskDialogTest, LeavingAllOutUnchecksThemForGood) {
   EXPECT_TRUE(m_engine->Find(L"junk")->GetCheck());
 }
 
+// Pins a mend: a finding right under its category is reported itself.
 TEST_F(CRiskDialogTest, LeavingOneOutReportsTheItemThatHasTheTile) {
   Open();
   const std::tuple<const wchar_t*, const wchar_t*, PopUICommand> steps[] = {
@@ -141,6 +142,7 @@ TEST_F(CRiskDialogTest, ARowShowsItsTextsAlsoWhenTheThemeHidesThemInTheTemplate)
   EXPECT_EQ(Answer(), CCleanRiskUIPage::kGoOn);
 }
 
+// Pins mends: without its page the dialog ends calling off, and only going on lets the clean run.
 TEST_F(CRiskDialogTest, WithoutItsPageItCallsTheCleanOff) {
   const CScopedFile page(L"Config\\newui\\themes\\default\\Tidex\\XML\\CleanRiskPage.xml", std::nullopt);
   Open();
