@@ -131,6 +131,7 @@ TEST_F(CPluginDetailDlgTest, ShowsTheRowsOfAPluginOnce) {
   EXPECT_EQ(plugin->GetDetail(0), nullptr) << "the rows go with the window";
 }
 
+// Pins a mend: a copy that failed says nothing and the dialog stays open.
 TEST_F(CPluginDetailDlgTest, StaysOpenAndSilentWhileTheClipboardIsInUse) {
   PutOnClipboard(L"before");
   const auto plugin = win::MakeCom<CScriptedItem>(L"P");

@@ -133,6 +133,7 @@ TEST_F(CTrustPluginDetailPanelTest, ListsThePluginsAndTakesTheTickedOnesOffTheLi
   m_driver.Screenshot(L"trusted-plugins-empty");
 }
 
+// Pins a mend: without the data engine no row goes and the owner hears nothing.
 TEST_F(CTrustPluginDetailPanelTest, TrustStaysWithoutAnEngineAndTheLinkNeedsAnOwner) {
   for (const wchar_t* id : {L"a", L"b"}) sample::AddPlugin(Trusted(id));
   OpenTrusted(nullptr);

@@ -234,7 +234,7 @@ void CTrustPluginDetailPanel::OnSelectAll(const CElement& box) {
   UpdateSelectAll();
 }
 
-// Trust is the plug-in engine's to change: without the data engine nothing moves, so nothing is reported.
+// Mends a row that went though trust did not change: without the data engine nothing moves or is reported.
 void CTrustPluginDetailPanel::UntrustChecked() {
   if (!Item() || !GetDataEngineHolder().HasEngine() || m_clean.IsRunning() || m_bar.IsIn()) return;
   std::vector<CElement> rows = TickedRows();
