@@ -33,7 +33,7 @@ std::wstring ComputeQuarantineFolder() {
 
 class CSectionLoader::CState final : public IThreadCallback {
  public:
-  // The items go before the stores that they call into.
+  // Mends freeing what the items call into: the worker ends first, then the items, then the stores.
   ~CState() {
     ClearAll();
     m_history.Unload();
@@ -124,6 +124,7 @@ class CSectionLoader::CState final : public IThreadCallback {
       started = worker.Start(this, this, keepAlive);
     }
     m_isWorkerOn = started;
+    // Mends a dropped request that looked accepted: a refused one leaves no job and says so.
     if (!started) {
       m_job = kNoJob;
       m_isRunning = false;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int64_t kFileTimeUnitsPerDay = 864'000'000'000;
 
-// Days since 1601 of the date alone; nothing for a date that is none.
+// Mends a date days ahead read as yesterday: days since 1601 of the date alone; nothing for a date that is none.
 std::optional<int64_t> DayNumber(const SYSTEMTIME& time) {
   const SYSTEMTIME date{.wYear = time.wYear, .wMonth = time.wMonth, .wDay = time.wDay};
   FILETIME file{};
@@ -124,7 +124,7 @@ std::vector<std::unique_ptr<RestorePointRecord>> ListRestorePoints(const std::ws
 }
 
 bool WriteRestoreScript(const std::wstring& backupPath, const std::wstring& output, BYTE seed) {
-  // An earlier script must not be imported in place of this one, so a failure leaves none.
+  // Mends importing an earlier backup: the editor starts only once this one was read and written whole.
   if (!win::CreateFolders(win::ParentPath(output)) || !DeleteEvenIfReadOnly(output)) return false;
   std::optional<std::string> script = win::ReadWholeFile(backupPath);
   if (!script || script->empty()) return false;

@@ -59,6 +59,7 @@ TEST(SoftHistory, ListsTheNewestRemovalFirst) {
   }
 }
 
+// Pins a mend: an id that is not plain starts nothing and gets the default icon.
 TEST(SoftHistory, LinksGoToTheSoftwareManagerOrTheWebSearchAndNeverAddArguments) {
   kit::Journal::Clear();
   struct Case {
@@ -137,6 +138,7 @@ TEST_F(CSoftHistoryPageTest, DeletesTheCheckedSectionsWithoutAsking) {
   EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
 }
 
+// Pins a mend: a failed delete keeps its row.
 TEST_F(CSoftHistoryPageTest, ASectionThatStaysInTheLogKeepsItsRow) {
   WriteCleanLog({{L"a", L"A", L"1"}});
   Open(1);
