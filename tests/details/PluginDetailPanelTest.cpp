@@ -398,6 +398,7 @@ TEST_F(CPluginDetailPanelTest, TheScoreOpensThePollAndNotTheRow) {
 }
 
 // A scan behind the dialog rebuilds the group, and the plug-ins that the rows show must outlive it.
+// Pins a mend: the list holds the plug-ins that its rows show.
 TEST_F(CPluginDetailPanelTest, ARowOutlivesAScanThatRebuildsItsGroup) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional, .attributes = Scored(80, 5)});
   Scan();
@@ -411,6 +412,7 @@ TEST_F(CPluginDetailPanelTest, ARowOutlivesAScanThatRebuildsItsGroup) {
   m_driver.Click(CPluginVoteDlg::Id::Close);
 }
 
+// Pins a mend: groups are never rows.
 TEST_F(CPluginDetailPanelTest, AWholeGroupIsNeverARow) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   Scan();

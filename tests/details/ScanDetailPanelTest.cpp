@@ -377,6 +377,7 @@ TEST_F(CScanDetailPanelTest, OneDialogIsOpenAtATime) {
 
 // A details click that comes due while a message box or another dialog is over the page opens nothing: closing the
 // dialog would give the page back while the other one still runs.
+// Pins a mend: no detail dialog opens over another modal window.
 TEST_F(CScanDetailPanelTest, NoDialogOpensOverAnotherModalWindow) {
   EnableWindow(Owner(), FALSE);
   const bool shown = ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), nullptr, &m_owner, false);

@@ -157,6 +157,7 @@ TEST_F(CTrustPluginDetailPanelTest, TrustStaysWithoutAnEngineAndTheLinkNeedsAnOw
 }
 
 // Items that no component owns, beside a running engine: the untrust steps reach nobody who could move them.
+// Pins a mend: a plug-in that did not move keeps its row and no one is told.
 TEST_F(CTrustPluginDetailPanelTest, APluginThatDidNotMoveStaysOnTheList) {
   Scan();
   const auto group = win::MakeCom<CScriptedItem>(L"701_5");

@@ -64,6 +64,7 @@ PluginSortFacts ReadPluginSortFacts(IItem* plugin) {
 
 ItemList GetGroupPlugins(IItem* group) {
   ItemList plugins = GetItemChildren(group);
+  // Mends one link cleaning a whole group: groups are never rows.
   std::erase_if(plugins, [](const auto& plugin) { return plugin->GetType() != ItemType::Item; });
   return plugins;
 }

@@ -59,7 +59,7 @@ class CSectionLoader::CState final : public IThreadCallback {
     const std::scoped_lock lock(m_lock);
     if (count <= 0 || !items) return E_ABORT;
     if (m_isRunning) return kRestoreLoaderBusy;
-    // Only listed items: whatever else the caller holds may be gone.
+    // Mends restoring items of another list: only listed ones count, since whatever else the caller holds may be gone.
     std::vector<IQuarItemObj*> list;
     for (IQuarItemObj* const item : std::span(items, count)) {
       if (FindListed(item) != m_items.end()) list.push_back(item);
@@ -143,8 +143,8 @@ class CSectionLoader::CState final : public IThreadCallback {
           return;
         }
       }
-      // A job that throws, as one does when memory runs out, still ends and says so; the loader would else stay
-      // running for good.
+      // Mends a loader that stayed running for good: a job that throws, as one does when memory runs out, still ends
+      // and says so.
       if (!win::Guard([&] { RunJob(job); })) EndThrownJob(job);
     }
   }

@@ -36,6 +36,7 @@ TEST_F(UsageRecords, ARecordGoesOutInOneOpenedAndFinishedLog) {
 }
 
 // Each load and unload of the module would cost what its runtime keeps for the sending thread.
+// Pins a mend: the module is loaded once and kept.
 TEST_F(UsageRecords, TheModuleStaysLoadedFromOneSendingToTheNext) {
   const std::wstring module = kit::SuitePath(L"Hubcore.dll");
   SendTidexUERecord(L"<first>", L"");

@@ -181,6 +181,7 @@ TEST_F(CQuestionDialogTest, WithoutItsPageTheRestartPromptRestartsNothing) {
 
 // A prompt that opens on its own, as after a clean, while another window stands modal over the page, goes over that
 // window. Closing it gives the input back to that window and leaves the page as disabled as it found it.
+// Pins a mend: a prompt that opens on its own is owned by the window modal over the page.
 TEST_F(CQuestionDialogTest, ARestartPromptOverAnotherModalWindowLeavesThePageDisabled) {
   struct : win::CWindowImpl {
     win::MessageResult OnMessage(UINT, WPARAM, LPARAM) override { return std::nullopt; }

@@ -361,6 +361,7 @@ TEST_F(SectionLoader, ARequestFromTheEndCallIsNotLost) {
   EXPECT_THAT(loader.GetItems(), IsEmpty());
 }
 
+// Pins a mend: a job that throws still ends.
 TEST_F(SectionLoader, AJobThatThrowsStillEndsAndTheNextOneRuns) {
   Remove({L"p"}, kSecond);
   recorder.ThrowAtNextBegin();

@@ -41,6 +41,7 @@ TEST(RestorePoints, AreGroupedByCalendarDays) {
   }
 }
 
+// Pins a mend: an undated backup goes last, so that the order stays a strict one.
 TEST(RestorePoints, ListNewestFirstAndUndatedLast) {
   const std::wstring folder = ClearRegistryBackups();
   const std::wstring older = WriteRegistryBackup(L"older.reg", L"a", 0);

@@ -54,6 +54,7 @@ TEST_F(CPageTest, StartsAndEndsTwiceInOneProcess) {
 
 // A scan would free the findings that a window over the page shows, so a command that would start one waits for no
 // such window: it is dropped.
+// Pins a mend: a command that would start a scan is dropped under a modal window.
 TEST_F(CPageTest, ACommandStartsNoScanWhileAWindowStandsModalOverThePage) {
   OpenPage();
   EXPECT_TRUE(Navigate(L"qinglilaji"));
