@@ -63,6 +63,7 @@ bool CDataMgr::InstallSoftIconPackage(std::span<const uint8_t> package) {
   return true;
 }
 
+// Mends a text stored unlocked while other threads read it: the manager's lock is taken.
 void CDataMgr::SetCloudRulesVersion(std::wstring version) {
   std::scoped_lock lock(m_lock);
   m_cloudRulesVersion = std::move(version);

@@ -78,6 +78,7 @@ void CCleanPanel::Hide() {
   CScanList::GetInstance().Enable(true);
 }
 
+// Mends the last step of a clean using the engine after it was freed: closing cancels it.
 void CCleanPanel::OnEngineClosing() {
   StopCleaning();
   GetCleanResultData().Reset();

@@ -129,6 +129,7 @@ void CScanPanel::Hide() {
   }
 }
 
+// Mends retries, queued records and rows that used the engine after it was freed: closing cancels them.
 void CScanPanel::OnEngineClosing() {
   m_listener.Reset();
   m_request.Cancel();
