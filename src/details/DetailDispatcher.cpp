@@ -61,6 +61,7 @@ bool& GetDetailDialogGuard() {
 }
 
 bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted) {
+  // Mends a dialog over another modal window, whose closing gave the page back under it: none opens then.
   if (!guard || win::IsUnderModalWindow(owner)) return false;
   const win::ScopedValue open(guard, false);
   const auto dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));

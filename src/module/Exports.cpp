@@ -27,6 +27,7 @@ HRESULT WINAPI CreateInterface(REFIID iid, void** object) {
 }
 
 IVistrelUIPage* WINAPI CreateVistrelUIPage(Isite_engine* engine, Isite* site, IHostEventSink* hostSink) {
+  // Mends COM errors that escaped into the host: exports, sinks and window procedures catch them.
   return win::Guard(nullptr, [&]() -> IVistrelUIPage* {
     auto page = std::make_unique<tidex::CZelkTidexUIPage>();
     return page->StartUp(engine, site, hostSink) ? page.release() : nullptr;

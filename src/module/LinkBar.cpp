@@ -84,6 +84,7 @@ void CLinkBar::ArrangeToolLinks() const {
   };
   int right = m_bar.Rect().right - ScaleForDpi(kRightMargin);
   for (const auto& [link, customSwitch] : fromTheRight) {
+    // Mends using absent optional links: they are skipped.
     if (!link) continue;
     if (!IsCustomSwitchOn(customSwitch)) {
       link.Hide();

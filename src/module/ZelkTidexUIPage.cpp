@@ -50,6 +50,7 @@ CZelkTidexUIPage::~CZelkTidexUIPage() {
 }
 
 bool CZelkTidexUIPage::StartUp(Isite_engine* engine, Isite* site, IHostEventSink* hostSink) {
+  // Mends a null site ending the engine of a live page: only the new object goes.
   if (!site) return false;
   m_hostSite = site;
   m_hostSink = hostSink;
@@ -70,6 +71,7 @@ bool CZelkTidexUIPage::StartUp(Isite_engine* engine, Isite* site, IHostEventSink
       {StartUpError::PageControls, [this] { return BindPageControls() && ShowStartPanel(); }},
   };
   for (const auto& [error, step] : steps) {
+    // Mends a COM error escaping start-up: a step that throws fails with its own code.
     if (win::Guard(false, step)) continue;
     FailStartUp(hostWindow, error);
     return false;
@@ -126,6 +128,7 @@ void CZelkTidexUIPage::ReleaseEngineUsers() {
 }
 
 void CZelkTidexUIPage::SwitchPanel(PanelId id) {
+  // Mends a switch to no panel: an id outside the five changes nothing.
   if (id == m_currentPanelId || id < PanelId::Start || id > PanelId::CleanResult) return;
   Notify(PageNotice::ShowResultDecoration, false);
 

@@ -79,6 +79,7 @@ void CZelkTidexUIPage::Navigate(std::wstring_view name) {
   const NavigationCommand command = ParseNavigationCommand(name);
   if (command.kind == NavigationKind::Unknown) return;
   if (command.kind == NavigationKind::Named && GetPanel(m_currentPanelId)->GetStateA() != 0) return;
+  // Mends findings freed under a window over the page: a command that would start a scan is then dropped.
   // A scan frees the findings that a window over the page shows, such as a detail dialog, and that window may act on
   // them after the scan.
   if (!command.componentsToScan.empty() && win::IsUnderModalWindow(GetHostWindow())) return;

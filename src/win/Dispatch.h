@@ -32,6 +32,7 @@ class CDispatchArguments {
   // A VARIANT passed by reference counts as the one it refers to.
   const VARIANT& operator[](size_t index) const;
   // Exactly these arguments; VT_VARIANT stands for any type.
+  // Mends a page's arguments used unchecked: a wrong count or type throws the matching dispatch error.
   void Expect(std::initializer_list<VARTYPE> types) const;
 
  private:

@@ -103,6 +103,7 @@ class CDialogImpl : public CWindowBase {
 // disabled. A window opened over it now would give that back when it closes, while the other one still runs.
 bool IsUnderModalWindow(HWND window);
 
+// Mends a prompt whose closing gave the main window its input back under a modal loop that still ran.
 // The owner for a modal window that opens on its own rather than at the user's click, as a prompt after a clean does.
 // While another window of this thread stands modal over `window`, it is the frontmost of those: closing the new window
 // then gives the input back to it and leaves `window` disabled. Else `window` itself.

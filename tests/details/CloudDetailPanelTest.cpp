@@ -117,6 +117,7 @@ TEST_F(CCloudDetailPanelTest, ATrustedFileSurvivesTheCleanUntilItIsRestored) {
   EXPECT_FALSE(Exists(L"trusted.msi"));
 }
 
+// Pins a mend: each clean records only what it added.
 TEST_F(CCloudDetailPanelTest, EachCleanRecordsOnlyWhatItRemoved) {
   Scan();
   Open(L"cloud");
@@ -137,6 +138,7 @@ TEST_F(CCloudDetailPanelTest, EachCleanRecordsOnlyWhatItRemoved) {
                           L"<type=tidex><SubType=KeyItems><ID=c1,ScanIDSize=50,ScanIDFileCount=1,del=1>"));
 }
 
+// Pins mends: a held child is not called done, and a refusal leaves the dialog as it was.
 TEST_F(CCloudDetailPanelTest, AHeldOrRefusedCleanIsNotCalledDone) {
   const kit::CGate gate(L"cloud-detail-busy");
   sample::AddJunk({.id = L"slow", .files = {{L"s.tmp", 1}}, .cleanGate = L"cloud-detail-busy"});
@@ -160,6 +162,7 @@ TEST_F(CCloudDetailPanelTest, AHeldOrRefusedCleanIsNotCalledDone) {
   EXPECT_THAT(m_owner.calls, ElementsAre(L"cloud 100"));
 }
 
+// Pins mends: the slide ends with the dialog, and rows that a clean reads are kept.
 TEST_F(CCloudDetailPanelTest, ClosesInTheMiddleOfTheSlideOrAClean) {
   const kit::CGate gate(L"cloud-detail-close");
   sample::JunkItem slow = FirstChild();

@@ -104,6 +104,7 @@ TEST(ProgramFacts, TheEnginesOwnAdviceGoesBeforeTheClassText) {
               ElementsAre(L"a", L"b", L"c"));
 }
 
+// Pins a mend: each value is quoted and escaped as one argument.
 TEST(ProgramFeedback, AQuotedValueIsReadBackAsOneArgument) {
   for (const std::wstring value : {LR"(x" /file=C:\s)", LR"(ends in \)", LR"(\\" /file=\\)", L"two\nlines", L""}) {
     int count = 0;
@@ -114,6 +115,7 @@ TEST(ProgramFeedback, AQuotedValueIsReadBackAsOneArgument) {
   }
 }
 
+// Pins a mend: a real path is used as it is, and a leading "\\" is kept.
 TEST(ProgramLocation, ARealPathIsKeptAndACommandLineIsNormalised) {
   const std::wstring folder = win::JoinPath(kit::SampleFolder(), L"Foo, Inc\\app");
   ASSERT_TRUE(win::CreateFolders(folder));

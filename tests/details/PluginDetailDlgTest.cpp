@@ -102,6 +102,7 @@ TEST_F(CPluginDetailDlgTest, CopiesTheTreeToTheClipboardAndCloses) {
 }
 
 // The plug-in dialog behind may lose the row, and with it the item, while this one is open.
+// Pins a mend: the dialog holds a reference to its plug-in.
 TEST_F(CPluginDetailDlgTest, KeepsThePluginWhileItIsOpen) {
   auto plugin = win::MakeCom<CScriptedItem>(L"Kept");
   plugin->details = {Row(DetailKind::File, L"C:\\a.dll")};
@@ -131,6 +132,7 @@ TEST_F(CPluginDetailDlgTest, ShowsTheRowsOfAPluginOnce) {
   EXPECT_EQ(plugin->GetDetail(0), nullptr) << "the rows go with the window";
 }
 
+// Pins a mend: a copy that failed says nothing and the dialog stays open.
 TEST_F(CPluginDetailDlgTest, StaysOpenAndSilentWhileTheClipboardIsInUse) {
   PutOnClipboard(L"before");
   const auto plugin = win::MakeCom<CScriptedItem>(L"P");

@@ -139,6 +139,7 @@ TEST_F(CPluginDetailPanelTest, SortsByScoreAndByTheShareOfUsersWhoRemovedThem) {
   EXPECT_EQ(description->Rect().bottom - description->Rect().top, 20 + line.cy);
 }
 
+// Pins a mend: two unscored rows are equal.
 TEST_F(CPluginDetailPanelTest, ScoresCompareAsTheTableSays) {
   const PluginSortFacts unscored{.votable = true, .score = 0.0005f, .cleanRatio = 50};
   const PluginSortFacts notVotable{.votable = false, .score = 9, .cleanRatio = 50};
@@ -197,6 +198,7 @@ TEST_F(CPluginDetailPanelTest, ChecksFollowTheRowsAndCleaningTheCheckedOnesEmpti
                                          L"701_2 102", L"plug_q 101", L"701_2 102"));
 }
 
+// Pins a mend: a failure resets the row and is not reported as cleaned.
 TEST_F(CPluginDetailPanelTest, ALinkCleansItsPluginAloneAndAFailureIsNoSuccess) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   sample::AddPlugin({.id = L"q", .title = L"Q", .cleanType = PluginCleanType::Optional, .stubborn = true});
@@ -254,6 +256,7 @@ TEST_F(CPluginDetailPanelTest, OnePluginHeldByAProgramIsClosedOnlyWhenTheUserAgr
   EXPECT_THAT(m_owner.calls, ElementsAre(L"plug_p 101", L"plug_p 104 701_3"));
 }
 
+// Pins a mend: a held plug-in of a link's clean brings up its warning panel.
 TEST_F(CPluginDetailPanelTest, APluginThatTurnsOutHeldAloneBringsItsWarning) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional, .heldBy = 0x08});
   SetClosedPrograms(0x08);
@@ -293,6 +296,7 @@ TEST_F(CPluginDetailPanelTest, AHeldPluginWaitsForTheGroupAndTheRestartIsOffered
   EXPECT_TRUE(m_driver.IsShown(Id::DoneText));
 }
 
+// Pins a mend: the restart question comes after the prompt, also when the warning is given up.
 TEST_F(CPluginDetailPanelTest, GivingUpAfterAPluginWasCleanedStillOffersTheRestart) {
   CleanWhileQStartsItsProgram();
   m_driver.Click(Id::GroupWarningCancel);
@@ -307,6 +311,7 @@ TEST_F(CPluginDetailPanelTest, GivingUpAfterAPluginWasCleanedStillOffersTheResta
   EXPECT_TRUE(sample::IsPluginInstalled(L"q"));
 }
 
+// Pins mends: held rows stop their spinner, and a second long message does not narrow the panel.
 TEST_F(CPluginDetailPanelTest, GivingUpTheGroupWarningUnlocksEveryRowAndALongMessageWidensOnlyOnce) {
   sample::AddPlugin({.id = L"p", .title = L"P", .attributes = Scored(-90, 50), .heldBy = 0x02});
   sample::AddPlugin({.id = L"q", .title = L"Q", .attributes = Scored(70, 10), .heldBy = 0x08});
@@ -342,6 +347,7 @@ TEST_F(CPluginDetailPanelTest, GivingUpTheGroupWarningUnlocksEveryRowAndALongMes
   EXPECT_THAT(m_owner.calls, ElementsAre(L"701_2 100", L"701_2 100"));
 }
 
+// Pins a mend: both the old and the new group are reported.
 TEST_F(CPluginDetailPanelTest, TrustingAPluginMovesItToTheTrustedGroup) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   Scan();
@@ -356,6 +362,7 @@ TEST_F(CPluginDetailPanelTest, TrustingAPluginMovesItToTheTrustedGroup) {
   EXPECT_THAT(m_owner.calls, ElementsAre(L"701_3 108", L"701_5 109"));
 }
 
+// Pins a mend: a refused or empty clean leaves no row locked.
 TEST_F(CPluginDetailPanelTest, ARefusedCleanLeavesTheDialogAsItWas) {
   const kit::CGate gate(L"plugin-detail-busy");
   sample::AddPlugin({.id = L"slow", .title = L"S", .removalGate = L"plugin-detail-busy"});
@@ -391,6 +398,7 @@ TEST_F(CPluginDetailPanelTest, TheScoreOpensThePollAndNotTheRow) {
 }
 
 // A scan behind the dialog rebuilds the group, and the plug-ins that the rows show must outlive it.
+// Pins a mend: the list holds the plug-ins that its rows show.
 TEST_F(CPluginDetailPanelTest, ARowOutlivesAScanThatRebuildsItsGroup) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional, .attributes = Scored(80, 5)});
   Scan();
@@ -404,6 +412,7 @@ TEST_F(CPluginDetailPanelTest, ARowOutlivesAScanThatRebuildsItsGroup) {
   m_driver.Click(CPluginVoteDlg::Id::Close);
 }
 
+// Pins a mend: groups are never rows.
 TEST_F(CPluginDetailPanelTest, AWholeGroupIsNeverARow) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   Scan();
@@ -414,6 +423,7 @@ TEST_F(CPluginDetailPanelTest, AWholeGroupIsNeverARow) {
   EXPECT_FALSE(m_driver.IsEnabled(Id::CleanButton));
 }
 
+// Pins a mend: without the data engine no row goes and the owner hears nothing.
 TEST_F(CPluginDetailPanelTest, WithoutTheDataEngineNothingIsTrusted) {
   const auto group = win::MakeCom<CScriptedItem>(L"group");
   group->Add(L"p");
@@ -429,6 +439,7 @@ TEST_F(CPluginDetailPanelTest, WithoutTheDataEngineNothingIsTrusted) {
   CloseWindow();
 }
 
+// Pins a mend: a posted value opens a detail only for a plug-in of the list.
 TEST_F(CPluginDetailPanelTest, OneFileDetailOpensAndOnlyForAPluginOfTheList) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional});
   Scan();

@@ -100,6 +100,7 @@ TEST_F(CScanDetailPanelTest, RefusesTheSecondPressOfADoubleClickAndKeys) {
   EXPECT_EQ(m_driver.Find(Id::List)->ScrollPos(), 0);
 }
 
+// Pins a mend: null rows are skipped.
 TEST_F(CScanDetailPanelTest, SkipsMissingLinesAndOpensThePlaceOfALine) {
   const auto item = win::MakeCom<CScriptedItem>(L"lone", 24);
   for (int i = 0; i < 24; ++i) {
@@ -200,6 +201,7 @@ TEST_F(CScanDetailPanelTest, AFailedEntryIsNotCalledCleaned) {
   EXPECT_THAT(UsageRecords(), ElementsAre(Not(HasSubstr(L"t2"))));
 }
 
+// Pins a mend: a refusal returns the dialog to its state before the click.
 TEST_F(CScanDetailPanelTest, ARefusedCleanChangesNothing) {
   const kit::CGate gate(L"scan-detail-busy");
   sample::AddJunk({.id = L"slow", .files = {{L"s.tmp", 1}}, .cleanGate = L"scan-detail-busy"});
@@ -267,6 +269,7 @@ TEST_F(CScanDetailPanelTest, TheWarningOfOneEntrySlidesIntoItsRow) {
   EXPECT_THAT(m_owner.calls, ElementsAre(L"t3 101", L"t3 104 g"));
 }
 
+// Pins mends: a held entry of a larger clean gets its warning, and a cancel resets every pending entry.
 TEST_F(CScanDetailPanelTest, AnEntryThatTurnsOutHeldWaitsForTheAnswerAndIsResetByCancel) {
   const kit::CGate first(L"scan-detail-first");
   const kit::CGate last(L"scan-detail-last");
@@ -332,6 +335,7 @@ TEST_F(CScanDetailPanelTest, ClosesInTheMiddleOfASlideOrAClean) {
   EXPECT_THAT(m_owner.calls, Not(Contains(L"t3 104 g")));
 }
 
+// Pins a mend: rows that a running clean reads are kept.
 TEST_F(CScanDetailPanelTest, DetailRowsAreDroppedOnClosingUnlessACleanStillReadsThem) {
   const kit::CGate gate(L"scan-detail-rows");
   const auto item = win::MakeCom<CScriptedItem>(L"g");
@@ -373,6 +377,7 @@ TEST_F(CScanDetailPanelTest, OneDialogIsOpenAtATime) {
 
 // A details click that comes due while a message box or another dialog is over the page opens nothing: closing the
 // dialog would give the page back while the other one still runs.
+// Pins a mend: no detail dialog opens over another modal window.
 TEST_F(CScanDetailPanelTest, NoDialogOpensOverAnotherModalWindow) {
   EnableWindow(Owner(), FALSE);
   const bool shown = ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), nullptr, &m_owner, false);

@@ -87,6 +87,7 @@ TEST_F(CSoftDetailPanelTest, UninstallsAnUncheckedProgramAndOffersTheRestartItNe
   EXPECT_EQ(kit::Journal::Read(L"restart").size(), 1u);
 }
 
+// Pins a mend: only a program really removed is dropped.
 TEST_F(CSoftDetailPanelTest, AProgramThatWasNotRemovedStays) {
   for (const sample::Program& program :
        {sample::Program{.id = L"failing", .removalFailure = 3}, sample::Program{.id = L"broken", .breaksRun = true}}) {
@@ -126,6 +127,7 @@ TEST_F(CSoftDetailPanelTest, StaysUsableWithoutAnEngine) {
   EXPECT_FALSE(program->GetCheck());
 }
 
+// Pins a mend: each value goes to the feedback tool as one argument.
 TEST_F(CSoftDetailPanelTest, AProgramsNameCannotAddASwitchToTheFeedbackTool) {
   const std::wstring cache = GetCommonAppDataDir() + L"tessavar\\ScanCache";
   ASSERT_TRUE(win::CreateFolders(cache));
@@ -174,6 +176,7 @@ class CIgnoreSoftPanelTest : public CDetailDialogTest, protected IKeptPrograms, 
   std::vector<std::wstring> m_restored;
 };
 
+// Pins a mend: a kept program's tick is undone when the dialog closes.
 TEST_F(CIgnoreSoftPanelTest, ATickDoesNotOutliveTheDialog) {
   OpenKept({{.id = L"A", .name = L"A 一个名字特别特别长的保留软件", .hasIcon = true}, {.id = L"B"}});
   EXPECT_FALSE(m_driver.IsEnabled(Id::UninstallButton));
@@ -187,6 +190,7 @@ TEST_F(CIgnoreSoftPanelTest, ATickDoesNotOutliveTheDialog) {
   EXPECT_FALSE(Find(L"soft_A")->GetCheck());
 }
 
+// Pins a mend: taking a program back hands on the item, not its freed row.
 TEST_F(CIgnoreSoftPanelTest, EndsWhenTheLastProgramIsTakenBack) {
   OpenKept({{.id = L"A"}, {.id = L"B"}});
   m_driver.Click(Id::RowRestore, Row(L"A").Get());
@@ -198,6 +202,7 @@ TEST_F(CIgnoreSoftPanelTest, EndsWhenTheLastProgramIsTakenBack) {
   EXPECT_THAT(m_kept, IsEmpty());
 }
 
+// Pins a mend: the uninstall's reports reach the dialog through the scan's callback.
 TEST_F(CIgnoreSoftPanelTest, UninstallsTheTickedProgramsOneByOne) {
   const kit::CGate gate(L"kept-removal");
   OpenKept({{.id = L"A"}, {.id = L"B", .size = 0, .removalGate = L"kept-removal"}, {.id = L"C"}});
@@ -235,6 +240,7 @@ TEST_F(CIgnoreSoftPanelTest, ClosesInTheMiddleOfAnUninstall) {
   EXPECT_THAT(m_restored, IsEmpty());
 }
 
+// Pins a mend: only a program really removed leaves its row.
 TEST_F(CIgnoreSoftPanelTest, AProgramThatTheRunDidNotRemoveKeepsItsRow) {
   OpenKept({{.id = L"A"}, {.id = L"B", .breaksRun = true}});
   m_driver.Click(Id::CheckAll);

@@ -133,6 +133,7 @@ TEST_F(CTrustPluginDetailPanelTest, ListsThePluginsAndTakesTheTickedOnesOffTheLi
   m_driver.Screenshot(L"trusted-plugins-empty");
 }
 
+// Pins a mend: without the data engine no row goes and the owner hears nothing.
 TEST_F(CTrustPluginDetailPanelTest, TrustStaysWithoutAnEngineAndTheLinkNeedsAnOwner) {
   for (const wchar_t* id : {L"a", L"b"}) sample::AddPlugin(Trusted(id));
   OpenTrusted(nullptr);
@@ -156,6 +157,7 @@ TEST_F(CTrustPluginDetailPanelTest, TrustStaysWithoutAnEngineAndTheLinkNeedsAnOw
 }
 
 // Items that no component owns, beside a running engine: the untrust steps reach nobody who could move them.
+// Pins a mend: a plug-in that did not move keeps its row and no one is told.
 TEST_F(CTrustPluginDetailPanelTest, APluginThatDidNotMoveStaysOnTheList) {
   Scan();
   const auto group = win::MakeCom<CScriptedItem>(L"701_5");

@@ -28,6 +28,7 @@ TEST_F(CLinkBarTest, ToolsThatAreNotInstalledLeaveNoGap) {
   EXPECT_EQ(root.Require(Id::ClassicCleanGroup).Rect().left, root.Require(Id::FixwandGroup).Rect().left - 6);
 }
 
+// Pins a mend: absent optional links are skipped.
 TEST_F(CLinkBarTest, OptionalLinksMayBeMissingButRequiredOnesMayNot) {
   m_bar.Bind(
       LoadPageText(R"(<page><frame><frame id="61202"><frame id="61455"/><frame id="61498"/></frame></frame></page>)"));

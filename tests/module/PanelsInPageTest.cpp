@@ -135,6 +135,7 @@ TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
   EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
 }
 
+// Pins a mend: after three refused starts no last clean is stored.
 TEST_F(CPanelsInPageTest, ARefusedCleanStoresNothing) {
   LayOutSlowJunk();
   sample::AddJunk({.id = L"bin"});
@@ -149,6 +150,7 @@ TEST_F(CPanelsInPageTest, ARefusedCleanStoresNothing) {
   EXPECT_EQ(CountJunkFiles(L"temp"), 2);
 }
 
+// Pins a mend: a cancel while a retry waits drops the retry.
 TEST_F(CPanelsInPageTest, CancellingAScanThatWaitsForTheEngineDropsTheRetry) {
   ASSERT_NO_FATAL_FAILURE(ReturnToTheStartWhileTheEngineIsBusy());
   m_driver.Click(ScanButton);
@@ -182,6 +184,7 @@ TEST_F(CPanelsInPageTest, WithoutAnEngineAScanEndsWithNothingFound) {
   EXPECT_FALSE(m_driver.IsEnabled(CleanButton));
 }
 
+// Pins a mend: a refused close-and-clean gives the list and its button back.
 TEST_F(CPanelsInPageTest, ARefusedCloseAndCleanGivesTheListBack) {
   LayOutSlowJunk();
   OpenPage();
@@ -199,6 +202,7 @@ TEST_F(CPanelsInPageTest, ARefusedCloseAndCleanGivesTheListBack) {
   EXPECT_EQ(m_driver.Text(RemainingAmount), L"0.3KB");
 }
 
+// Pins mends: a row that the dialog destroys goes no further, and no row is moved in its place.
 TEST_F(CPanelsInPageTest, APluginGroupThatItsDialogEmptiesLosesItsTile) {
   OpenPage();
   ASSERT_TRUE(m_user.Scan());
@@ -236,6 +240,7 @@ TEST_F(CPanelsInPageTest, AProgramThatIsKeptInItsDialogLeavesTheSelection) {
   m_driver.Click(m_driver.FindByText(TileName, L"已保留的软件").Get());
 }
 
+// Pins a mend: a negative size is green.
 TEST_F(CPanelsInPageTest, TheBannerIsGreenUnlessThereIsJunk) {
   OpenPage();
   m_page->Show(0, 0);

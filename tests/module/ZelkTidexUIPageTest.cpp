@@ -31,6 +31,7 @@ class CPageCallbackTest : public test::CThemedTest {
   CZelkTidexUIPage m_page;
 };
 
+// Pins a mend: an id outside the five panels changes nothing.
 TEST_F(CPageCallbackTest, SwitchingToTheCurrentPanelOrToNoPanelChangesNothing) {
   m_page.Notify(PageNotice::ShowResultDecoration, true);
   for (const PanelId id : {PanelId::Start, PanelId::None, PanelId{0}, PanelId{6}, PanelId::Top}) {

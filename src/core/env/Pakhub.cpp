@@ -22,7 +22,7 @@ std::optional<std::wstring> FindPakhubUnder(const std::wstring& suiteFolder) {
   return folder;
 }
 
-// Ids come from a file that the user's other programs can write.
+// Mends an id that adds switches to the download tool: ids come from a file that other programs can write.
 bool IsOneArgument(const std::wstring& id) {
   return std::ranges::none_of(id, [](wchar_t c) { return std::iswspace(c) || c == L'"' || c == L'\'' || c == L'/'; });
 }

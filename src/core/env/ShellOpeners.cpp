@@ -17,6 +17,7 @@ const CToolbelt& GetToolbelt() {
 
 BOOL OpenThroughToolbelt(const CToolbelt& toolbelt, const std::wstring& address) {
   const ToolbeltEntries* const entries = toolbelt.Entries();
+  // Mends calling a null entry of a module without `InitLibs`: a null entry counts as absent.
   if (address.empty() || !entries || entries->count <= ToolbeltEntries::kOpenUrlIndex || !entries->openUrl)
     return FALSE;
   return entries->openUrl(address.c_str());
@@ -41,7 +42,7 @@ bool OpenPathInExplorer(const std::wstring& path) {
   }
   const CToolbelt& toolbelt = GetToolbelt();  // loaded while redirection is still on
   const CScopedFsRedirectionOff redirectionOff;
-  // Given a file by itself, Explorer would run it.
+  // Mends running a program's file: given a file by itself, Explorer would run it, so it is selected.
   RunExplorer(toolbelt, (win::FolderExists(path) ? L"\"" : L"/select,\"") + path + L'"');
   return true;
 }

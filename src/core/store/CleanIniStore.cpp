@@ -70,6 +70,7 @@ std::wstring CCleanIniStore::GetTrashCleanLogPath() const {
   return PathInCreatedFolder(win::JoinPath(m_appDataFolder, L"tessavar"), L"trashcleanlog.ini");
 }
 
+// Mends a profile path holding "\themes\" that counted as existing: the folder is made whatever the path.
 std::wstring CCleanIniStore::BuildCleanIniPath() const {
   return PathInCreatedFolder(win::JoinPath(m_appDataFolder, L"tessavar\\Clean\\Tidex"), L"ZelkTidexNew.ini");
 }
@@ -90,6 +91,7 @@ bool CCleanIniStore::LoadIni() {
   const std::wstring path = GetIniPath();
   if (!win::FileExists(path)) return false;
   const bool loaded = SUCCEEDED(m_reader->Load(path.c_str()));
+  // Mends a reload that raced the ignore list: the list is reset under this store lock, the one it reads under.
   m_ignoreList.Reset(m_reader.Get());
   return loaded;
 }

@@ -43,6 +43,7 @@ bool CEncodeTextFile::ReadText(std::wstring& text) {
   std::wstring units(*size / sizeof(wchar_t), L'\0');
   const std::optional<DWORD> read = Read(units.data(), units.size() * sizeof(wchar_t));
   if (!read) return false;
+  // Mends decoding units that were never read: only what the read gave counts.
   units.resize(*read / sizeof(wchar_t));
   Unscramble<wchar_t>(units, kTextSeed, m_step);
   text = units.substr(0, units.find(L'\0'));
@@ -76,6 +77,7 @@ std::optional<size_t> CEncodeXmlFile::ReadBytes(std::span<BYTE> buffer, BYTE see
   const std::optional<DWORD> size = FileSize();
   if (!size || *size > buffer.size()) return std::nullopt;
   const std::optional<DWORD> read = Read(buffer.data(), *size);
+  // Mends decoding bytes that were never read: only what the read gave counts.
   if (read) DecodeBytes(buffer.first(*read), seed);
   return read;
 }

@@ -37,6 +37,7 @@ std::wstring_view QuweiCodeToPinyin(uint32_t code) {
 }
 
 std::wstring MakePinyinSortKey(std::wstring_view name) {
+  // Mends keys that followed the thread's code page: the name is always converted with 936.
   const std::string bytes = win::ToCodePage(name, kGb2312CodePage);
   std::wstring key;
   for (size_t i = 0; i < bytes.size(); ++i) {

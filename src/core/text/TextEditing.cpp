@@ -21,6 +21,7 @@ std::wstring ReplaceNoCase(std::wstring_view text, std::wstring_view pattern, st
   const std::wstring lowerPattern = win::ToLower(pattern);
   std::wstring result;
   size_t copied = 0;
+  // Mends a hang where the replacement holds the pattern: the search goes on behind the inserted text.
   for (size_t match; (match = lowerText.find(lowerPattern, copied)) != text.npos; copied = match + pattern.size()) {
     result.append(text.substr(copied, match - copied)).append(replacement);
   }

@@ -13,7 +13,7 @@ constexpr DWORD kHurriedPauseMs = 1;
 }  // namespace
 
 CDelayItemMgr& CDelayItemMgr::GetInstance() {
-  // Never freed, and the window has pinned the library: the worker may be running whenever the host unloads us.
+  // Mends a worker outliving an unload: never freed, and the window has pinned the library.
   static auto* const queue = new CDelayItemMgr;
   return *queue;
 }
@@ -95,6 +95,7 @@ std::optional<CDelayItemMgr::Queued> CDelayItemMgr::PeekOrRetire() {
   return std::nullopt;
 }
 
+// Mends closing the start event outside the lock while the UI thread makes or signals it.
 void CDelayItemMgr::WaitForStartEvent() {
   std::unique_lock lock(m_lock);
   const auto event = m_startEvent;
@@ -111,7 +112,7 @@ void CDelayItemMgr::Deliver(const Queued& queued) {
   queued.owner->OnDelayItem(record.begin, record.kind, record.item.Get(), record.value1, record.value2);
 }
 
-// The owner may have emptied and refilled the queue during the delivery.
+// Mends losing a new record after a clear: only the very record delivered is removed, by its serial.
 void CDelayItemMgr::Remove(uint64_t serial) {
   std::scoped_lock lock(m_lock);
   if (!m_queue.empty() && m_queue.front().serial == serial) m_queue.pop_front();

@@ -31,6 +31,7 @@ class IDelayItemMgrCallback : public CCallTarget {
 struct DelayItemData {
   bool begin = false;
   DATA_CALLBACK_TYPE kind{};
+  // Mends items freed by a close while their reports were still queued: each record holds a reference.
   ComPtr<IItem> item;
   IDelayItemMgrCallback* owner = nullptr;
   LONGLONG value1 = 0;

@@ -12,6 +12,7 @@
 namespace tidex {
 
 // All that the thread touches. It shares this with the CXThread, and so may outlive it.
+// Mends a thread that outlives its owner: the run's lock, events and callback live here, kept until it ends.
 class CXThread::CWorker : public std::enable_shared_from_this<CWorker> {
  public:
   CWorker() { m_idle.Set(); }
@@ -23,11 +24,13 @@ class CXThread::CWorker : public std::enable_shared_from_this<CWorker> {
       m_callback = callback;
       m_thread = win::StartThread([self = shared_from_this()] { self->Serve(); });
     }
+    // Mends a failed start that answered success: without a thread this is false.
     return static_cast<bool>(m_thread);
   }
 
   bool Start(void* parameter, IThreadCallback* callback, std::shared_ptr<void> keepAlive) {
     const std::scoped_lock lock(m_lock);
+    // Mends a quick second request overwriting the first: the busy flag is claimed here, not by the worker.
     if (m_isBusy || !Init(callback)) return false;
     m_isBusy = true;
     m_request = {parameter, std::move(keepAlive)};

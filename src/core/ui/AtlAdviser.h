@@ -22,6 +22,7 @@ class CAtlAdviser {
 
  private:
   struct Connection {
+    // Mends unadvising a source that may be released: each connection holds its source.
     CElement source;
     DWORD cookie;
   };

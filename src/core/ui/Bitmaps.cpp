@@ -120,7 +120,7 @@ std::wstring SaveBackgroundBitmap(HBITMAP bitmap) {
   const std::wstring folder = win::JoinPath(GetAppDataDir(), L"Tessavar");
   win::CreateFolders(folder);
   if (!lastPath.empty()) DeleteFileW(lastPath.c_str());
-  // Never the last name again: a page that shows the last background would not see the new one.
+  // Mends a skin change that went unseen: never the last name again, since a page showing it would not reload.
   unsigned number = lastNumber;
   while (number == lastNumber) number = numbers() % kNameCount;
   lastNumber = number;

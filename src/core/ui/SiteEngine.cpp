@@ -58,6 +58,7 @@ void AddPackage(Isite_thememanager& themes, const std::wstring& path) {
 
 bool AddThemePackages(SiteEngineContext& context) {
   const auto themes = GetThemeManager(context.engine.Get());
+  // Mends using a theme manager that may be absent: the packages are then not added.
   if (!themes) return true;
   if (!win::FileExists(GetTidexThemePackagePath())) return false;
 

@@ -28,8 +28,10 @@ std::vector<std::wstring> ListThemePackages() {
 
 void RemoveThemePackages(Isite_engine* engine) {
   const auto themes = GetThemeManager(engine);
+  // Mends calling a null engine, which the host may pass: without a theme manager nothing is removed.
   if (!themes) return;
   for (const std::wstring& name : ListThemePackages()) {
+    // Mends a second page without a theme: the current package, added once for the process, stays.
     if (IsCurrentPackage(name) && GetSiteEngineContext().initialised) continue;
     themes->RemoveThemePackage(_bstr_t((GetTidexThemeFolder() + name).c_str()));
   }

@@ -28,6 +28,7 @@ int StepIndicatorLeft(int left, int target) {
   return std::abs(next - target) <= ScaleForDpi(kSnapDistance) ? target : next;
 }
 
+// Mends advises and a slide timer that pointed at a freed bar: both end with it.
 CVistrelUITabbar::~CVistrelUITabbar() {
   StopSliding();
 }

@@ -48,9 +48,10 @@ bool CUELogClient::Init() {
   if (!IsUEEnabled()) return false;
   if (std::exchange(m_initialised, true)) return true;
 
-  // A bare name would have the loader search folders that anyone can write to.
+  // Mends loading the module by a bare name, which would have the loader search folders anyone can write to.
   const std::wstring folder = GetSuiteFolder();
   if (folder.empty()) return true;
+  // Mends handles and memory that each unload left behind: the module stays loaded.
   // Kept loaded once found: every sending would otherwise load and unload it again, and a module that is unloaded
   // may leave behind what its runtime set up for the calling thread.
   m_createObject = LoadHubcore(folder);

@@ -14,6 +14,7 @@ using XmlElemId = uint32_t;
 inline constexpr XmlElemId kXmlRoot = 0;
 inline constexpr XmlElemId kXmlNone = 0;
 
+// Mends lengths that overflowed when packed in 22 and 10 bits: each one has its full width.
 struct XmlElemPos {
   uint32_t start = 0;   // of the '<'
   uint32_t length = 0;  // up to the end of the end tag; the start tag's length when there is none

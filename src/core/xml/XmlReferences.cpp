@@ -32,6 +32,7 @@ char32_t ParseCharacterNumber(std::wstring_view number) {
   const std::string digits(number.begin() + (isHex ? 1 : 0), number.end());
   uint32_t value = kNoCharacter;
   std::from_chars(digits.data(), digits.data() + digits.size(), value, isHex ? 16 : 10);
+  // Mends broken surrogates for numbers past U+10FFFF: such a reference is no character and stays as written.
   return value <= kLastCodePoint ? value : kNoCharacter;
 }
 

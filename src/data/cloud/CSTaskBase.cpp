@@ -66,6 +66,7 @@ HRESULT CCSTaskBase::Send() {
   if (!m_service.http || m_service.address.empty()) return E_FAIL;
   IHttpRequest* const request = m_service.http->Client().CreateRequest();
   if (!request) return E_FAIL;
+  // Mends a send that never started staying busy for good: the request is closed and the task fails.
   win::ScopeExit closeUnsent([request] { request->Close(); });
   auto sink = std::make_unique<CCSTaskCallback>(shared_from_this());
   request->SetOption("ungzip", FALSE);

@@ -8,6 +8,7 @@ namespace tidex {
 
 bool CCloudTaskManager::LoadHttpModule() {
   std::scoped_lock lock(m_lock);
+  // Mends later calls answering success after a failed load: the first result stands.
   if (!std::exchange(m_triedHttp, true)) m_http = CHttpModule::Load();
   return m_http != nullptr;
 }

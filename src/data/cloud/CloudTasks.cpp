@@ -92,6 +92,7 @@ class CGetTidexNewDatVal final : public CCSTaskBase {
       : CCSTaskBase(ZorqTaskType::RulesData, "ZelkTidexNewvalV2", service) {}
 
  private:
+  // Mends any decoded bytes replacing the rules: only bytes that unpack and parse do.
   void OnData(const Json::Value& node) override { ReplaceTidexDataFile(FindFile(node)); }
 };
 

@@ -11,6 +11,7 @@ bool ReplaceSoftIconPackage(std::span<const uint8_t> container) {
   constexpr size_t kShortestContainer = 1024;
   if (container.size() < kShortestContainer) return false;
 
+  // Mends losing the old package: an empty one is refused and the new one replaces it in one move.
   const std::wstring folder = GetInstallPath(L"Config\\newui\\themes\\default\\SoftIcon");
   CSweeperTempFile unpacked;
   LARGE_INTEGER size{};

@@ -13,6 +13,7 @@ void CCookieComp::UnloadEngine() {
 }
 
 IComponent& CCookieComp::PartFor(IItem* item) {
+  // Mends search cookies sent to the trace engine and left uncleaned: they go to their own part.
   if (CSouSuoCookieComp::IsSearchCookieItem(item)) return *m_searchCookies.Get();
   return Traces();
 }

@@ -49,6 +49,7 @@ bool OpenRecycleBin() {
                            .lpVerb = L"open",
                            .nShow = SW_SHOWNORMAL,
                            .lpIDList = folder.get()};
+  // Mends typing into whatever window is in front: a failed launch stops here, and the wait is bounded.
   if (!ShellExecuteExW(&launch)) return false;
 
   // There is no process when an Explorer that was already running took the request.

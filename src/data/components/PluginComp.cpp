@@ -101,6 +101,7 @@ HRESULT CPluginComp::ScanCategory(IItem* category, IDataCallback* callback, cons
   if (!category || category->GetType() != ItemType::Category) return S_FALSE;
   const auto control = GetControl();
   ForgetLastScan();
+  // Mends using a control that failed to load: without one the groups are reported empty.
   if (control) control->Reset();
   PrepareGroups(*category);
 
@@ -128,6 +129,7 @@ HRESULT CPluginComp::CleanItem(IItem* item, BOOL* removed) {
 // The programs that held it were closed by PrepareTerminateAndClean.
 HRESULT CPluginComp::TerminateAndCleanItem(IItem* item, BOOL* removed) {
   const Plugin plugin = PluginOf(item);
+  // Mends a group's close-and-clean skipping every second plug-in: the removed flag is passed on.
   return plugin ? Remove(*item, *plugin.entry, removed) : S_OK;
 }
 
@@ -153,6 +155,7 @@ void CPluginComp::PrepareTerminateAndClean(IItem* const* items, int count) {
 }
 
 void CPluginComp::FinishTerminateAndClean() {
+  // Mends browsers restarted by a later run without plug-ins: the flags are cleared after the restart.
   const DWORD closed = std::exchange(m_closedProcesses, 0);
   if (const auto control = GetControl(); control && closed != 0) control->RestartProcesses(closed);
 }
@@ -307,6 +310,7 @@ HRESULT CPluginComp::Remove(IItem& item, IPluginEntry& entry, BOOL* removed) {
   if (removed) *removed = FALSE;
   const bool wasTrusted = entry.IsTrusted();
   if (wasTrusted) entry.Untrust();
+  // Mends an unconfirmed removal that dropped the item and its records: it answers E_FAIL and keeps them.
   if (!entry.Remove(L"")) {
     if (wasTrusted) entry.Trust();  // it stays in the trusted group
     return E_FAIL;

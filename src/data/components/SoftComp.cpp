@@ -114,7 +114,7 @@ HRESULT CSoftComp::CleanItem(IItem* item, BOOL*) {
 }
 
 HRESULT CSoftComp::RunEngine(const std::function<HRESULT()>& start) {
-  // The run may be over before its command returns.
+  // Mends a lost early end and a wait after a refusal: the flag is set first, and a refused run is not awaited.
   m_runEnded.Reset();
   m_waiting = true;
   const HRESULT accepted = start();
@@ -206,6 +206,7 @@ void CSoftComp::OnRemovalEnd(ISoftProgram* program) {
   const ComPtr<IItem> item = FindItemBeingRemoved(program);
   if (!item) return;
   const bool removed = !IsSoftRemovalFailure(program->GetRemovalState());
+  // Mends a failed removal counted as cleaned: only a removal that went hands over its role and its records.
   if (removed) {
     CItemBase::From(item.Get())->AccountCleanedSize(item->GetSize());
     if (GetSoftFlag5(item.Get())) HandOverRole(GetItemTextProperty(item.Get()));

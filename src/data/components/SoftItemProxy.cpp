@@ -37,7 +37,7 @@ void CSoftItemProxy::AddChild(IItem* const& child) {
 }
 
 void CSoftItemProxy::ClearChildren() {
-  // The category's size is the sum that AddChild has built; a program's is its own.
+  // Mends a category's size doubling at each rebuild: it is the sum that AddChild builds; a program's is its own.
   if (!m_program) SetSize(0);
   CItemBase::ClearChildren();
 }

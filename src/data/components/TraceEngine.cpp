@@ -47,6 +47,7 @@ bool CTraceEngine::ResolveExports(HMODULE module) {
 std::optional<TraceApp> CTraceEngine::FindApp(std::wstring_view id) const {
   if (id.empty()) return std::nullopt;
   // 0 is a real application, so it cannot stand for "not found".
+  // Mends an unknown id becoming application 0: both outs start unknown, and such an id is skipped.
   TraceApp found{kUnknown, kUnknown};
   m_getAppById(m_handle, WideToNarrowString(id).c_str(), &found.category, &found.app);
   if (found.category == kUnknown || found.app == kUnknown) return std::nullopt;

@@ -20,6 +20,7 @@ struct CategoryResult {
   std::wstring iconName;
 };
 
+// Mends findings kept without references that outlived the tree: each one is held.
 // A finding that a running program held.
 struct BlockedItem {
   std::wstring categoryId;

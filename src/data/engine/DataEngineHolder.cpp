@@ -39,6 +39,7 @@ bool CDataEngineHolder::CreateDataEngine() {
   {
     std::scoped_lock lock(m_lock);
     m_proxy = proxy;
+    // Mends a failed engine that stayed held, so that the next call answered success: it is let go.
     if (ready) m_engine = engine;
   }
   SelectScanComponents();

@@ -49,6 +49,7 @@ void CDataMgr::SetRules(Rules rules) {
   m_loadedRulesVersion = std::move(rules.version);
   m_roots = std::move(rules.roots);
   m_categories = std::move(rules.categories);
+  // Mends a manager made ready with no rules: only rules that loaded make it ready.
   m_ready = true;
 }
 
@@ -77,6 +78,7 @@ void CDataMgr::ScanCategories(const std::vector<std::wstring>& ids, IDataCallbac
   BeginScan();
   ItemList chosen;
   for (const auto& id : ids) {
+    // Mends sorting the null entry of an unknown id: nulls are skipped.
     if (auto category = FindCategory(id)) chosen.push_back(std::move(category));
   }
   ScanEach(chosen, callback);
@@ -206,6 +208,7 @@ std::wstring CDataMgr::GetVoteUrl() const {
   return m_voteUrl;
 }
 
+// Mends texts stored unlocked while other threads read them: the setters take the manager's lock.
 void CDataMgr::SetVoteUrl(std::wstring url) {
   std::scoped_lock lock(m_lock);
   m_voteUrl = std::move(url);

@@ -31,6 +31,7 @@ void CDataMgr::RefreshWorker() {
   }
 }
 
+// Mends a refresh or a request outliving the engine: closing wakes the worker, and late answers reach nobody.
 void CDataMgr::CloseCloud() {
   m_cloudClosed = true;
   m_cloudTasks.Close();
@@ -62,6 +63,7 @@ bool CDataMgr::InstallSoftIconPackage(std::span<const uint8_t> package) {
   return true;
 }
 
+// Mends a text stored unlocked while other threads read it: the manager's lock is taken.
 void CDataMgr::SetCloudRulesVersion(std::wstring version) {
   std::scoped_lock lock(m_lock);
   m_cloudRulesVersion = std::move(version);
@@ -74,7 +76,7 @@ bool CDataMgr::RunTask(ZorqTaskType type) {
 }
 
 bool CDataMgr::RunTaskAndWait(ZorqTaskType type, DWORD milliseconds) {
-  // The answer may come before Run returns. A close that the reset hides shows in its flag.
+  // Mends a fast answer that was lost: the event is reset and the flag set before the task runs.
   m_wakeUp.Reset();
   m_awaitedTask = type;
   const bool woken = !m_cloudClosed && RunTask(type) && m_wakeUp.Wait(milliseconds);

@@ -49,6 +49,7 @@ void COperationRunner::Close(DWORD waitMilliseconds) {
   DropTreeIfUnused();
 }
 
+// Mends freeing the tree under a worker that outlasted the wait: the last operation to end drops it.
 void COperationRunner::DropTreeIfUnused() {
   {
     std::scoped_lock lock(m_lock);
@@ -65,6 +66,7 @@ bool COperationRunner::Submit(OperationRequest request, bool async) {
 
 bool COperationRunner::Admit(OperationRequest& request, bool async) {
   std::scoped_lock lock(m_lock);
+  // Mends a request that replaced the items under a running worker: refused while one is unfinished.
   if (m_state != State::Open || m_busy || (async && !EnsureWorker())) return false;
 
   if (request.items) m_items = *request.items;

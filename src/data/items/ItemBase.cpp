@@ -31,6 +31,7 @@ bool IsGroupOrItem(ItemType type) {
 }
 
 bool ReadFlag(const VARIANT& value) {
+  // Mends reading 32 bits of a flag written as 16: a VT_BOOL is read as its 16 bits.
   return value.vt == VT_BOOL ? value.boolVal != 0 : value.lVal != 0;
 }
 
@@ -134,6 +135,7 @@ LONGLONG CItemBase::GetCleanedCount() {
 LONGLONG CItemBase::GetCleanedSize() {
   return Read(m_size.cleaned);
 }
+// Mends torn 64-bit amounts on 32-bit: counts and sizes are read and written under the item's lock.
 void CItemBase::SetCount(LONGLONG count) {
   Write(m_count.found, count);
 }

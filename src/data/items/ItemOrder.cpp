@@ -49,6 +49,7 @@ bool IsHeavier(const Ranked& a, const Ranked& b) {
 bool IsShownBefore(const Ranked& a, const Ranked& b) {
   if (!a.scannable || !b.scannable) return a.scannable;
   if (!a.installed || !b.installed) return a.installed;
+  // Mends two pinned plug-ins each going before the other: a plug-in goes first, else they are equal.
   if (a.pinned && b.pinned) return a.plugin && !b.plugin;
   if (a.pinned != b.pinned) return a.pinned;
   if (a.checked != b.checked) return a.checked;

@@ -13,6 +13,7 @@ CRootItem::~CRootItem() {
 }
 
 ComPtr<IComponent> CRootItem::ComponentOf(IItem* item) {
+  // Mends any item passing for a component root: only a root item has a component.
   const auto* const root = dynamic_cast<CRootItem*>(item);
   return root ? root->m_ownComponent : ComPtr<IComponent>();
 }

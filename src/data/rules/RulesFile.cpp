@@ -36,6 +36,7 @@ std::optional<Rules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine) {
   return CRulesLoader(std::move(engine)).Parse(*document);
 }
 
+// Mends deleting the good file for bad bytes: only bytes that unpack and parse replace it, in one move.
 bool ReplaceTidexDataFile(std::span<const uint8_t> bytes) {
   const auto document = UnpackDocument(bytes);
   if (!document || !CXMLDocument(XmlNameCase::IgnoreAsciiCase).Parse(*document)) return false;

@@ -76,6 +76,7 @@ DWORD ZipFolderToFile(const std::wstring& archivePath, const std::wstring& rootF
   UniqueArchive archive = CreateArchive(archivePath);
   if (!archive) return kZipFailed;
   const bool isComplete = ZipWriterAddFolder(archive.get(), rootFolder, folderName);
+  // Mends a failed close (no central directory) that counted as success.
   if (zip_close(archive.get()) != 0) return kZipFailed;
   archive.release();  // a close that succeeds frees it
   return isComplete ? kZipOk : kZipFailed;

@@ -10,6 +10,7 @@
 namespace tidex {
 namespace {
 
+// Mends any text of the page reaching the system opener: only web addresses are opened.
 // The address ends up on a browser's command line, where a quote would end it and begin a switch.
 bool IsWebAddress(std::wstring_view text) {
   return (win::StartsWithNoCase(text, L"http://") || win::StartsWithNoCase(text, L"https://")) &&

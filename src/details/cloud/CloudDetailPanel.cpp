@@ -30,7 +30,7 @@ CCloudDetailPanel::CCloudDetailPanel()
                       .refusesKeys = true}) {}
 
 CCloudDetailPanel::~CCloudDetailPanel() {
-  // A clean that goes on without the dialog still reads the detail rows.
+  // Mends freeing rows under a running clean: one that goes on without the dialog still reads them.
   if (Item() && !m_clean.IsRunning()) Item()->ClearDetails();
 }
 
@@ -242,6 +242,7 @@ void CCloudDetailPanel::OnItemCleanEnd(IItem* child, CleanOutcome outcome) {
   // A child of which nothing was chosen has nothing to fail at.
   const auto chosen = m_run.chosen.find(child);
   if (chosen == m_run.chosen.end()) return;
+  // Mends a held child called done: only a cleaned one is recorded.
   if (outcome == CleanOutcome::Cleaned) {
     m_record.AddFiles(child, chosen->second);
   } else {

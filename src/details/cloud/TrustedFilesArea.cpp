@@ -40,6 +40,7 @@ bool CTrustedFilesArea::Open(CloudFiles trusted) {
   for (const auto& file : m_files) AddRow(*file.Get());
   m_list.Relayout();
   UpdateTitle();
+  // Mends a slide that called a closed dialog back: the sliding panel joins the dialog's animation list.
   m_area.SlideIn(m_frame);
   return true;
 }

@@ -49,7 +49,7 @@ bool CIgnoreSoftPanel::InitPage() {
 
 win::MessageResult CIgnoreSoftPanel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_DESTROY) {
-    // The one-key clean uninstalls every checked program, and nothing on the page would show that a kept one is.
+    // Mends a kept program removed unseen: the one-key clean uninstalls every checked program, so ticks are undone.
     ItemList stillKept = m_kept.Programs();
     UncheckAllItems(stillKept);
   }
@@ -152,6 +152,7 @@ void CIgnoreSoftPanel::OnCheckAll(bool checked) {
 }
 
 void CIgnoreSoftPanel::Restore(const CElement& row) {
+  // Mends passing on a freed row: the item is taken before the row goes, and it is what the owner hears of.
   IItem* program = row.UserValue<IItem>();
   m_kept.Restore(program);
   RemoveRow(m_list, row);
@@ -191,6 +192,7 @@ void CIgnoreSoftPanel::OnItemCleanBegin(IItem* program) {
 
 void CIgnoreSoftPanel::OnItemCleanEnd(IItem* program, CleanOutcome outcome) {
   program->SetCheck(FALSE, TRUE);
+  // Mends a program dropped as uninstalled when its removal failed or never ran: it keeps its row.
   if (outcome != CleanOutcome::Cleaned) {
     SetRowBusy(FindSiteChildByValue(m_list, program), false);
     return;

@@ -91,7 +91,7 @@ void CLoginHelper::OnLoggedIn(IAccountUser* user) {
 }
 
 CLoginHelper& GetLoginHelper() {
-  // Never freed: at exit the SDK may be unloaded first.
+  // Mends a release into an SDK that may be unloaded first at exit: the helper is never freed.
   static CLoginHelper& helper = *new CLoginHelper;
   helper.InitLoginSdk();
   return helper;

@@ -26,7 +26,7 @@ constexpr size_t kFirstTextCapacity = 256;
 // The suite draws its own title bar over the dialog's class bits; this dialog has none of them.
 constexpr LONG kOwnTitleBarStyle = 0xC000;
 
-// A path whose attributes cannot be read counts as a file.
+// Mends an unreadable path taken for a folder: one whose attributes cannot be read counts as a file.
 bool IsFolder(std::wstring_view text) {
   const bool native = text.starts_with(kNativePrefix);
   if (native) text.remove_prefix(kNativePrefix.size());
@@ -206,7 +206,7 @@ std::wstring CPluginDetailDlg::BuildCopyText() const {
   return text;
 }
 
-// Says that the text was copied, and closes, only once the clipboard holds it.
+// Mends a success shown for a failed copy: it says so, and closes, only once the clipboard holds the text.
 void CPluginDetailDlg::CopyToClipboard() {
   const std::wstring text = BuildCopyText();
   if (!OpenClipboard(Handle())) return;

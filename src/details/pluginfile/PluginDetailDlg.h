@@ -41,6 +41,7 @@ class CPluginDetailDlg final : public CThemedDialog {
   void FillTree() const;
   void CopyToClipboard();
 
+  // Mends a plug-in freed under the dialog by a clean that ended: it holds a reference.
   ComPtr<IItem> m_plugin;
   CElement m_frame;
   CElement m_title;

@@ -128,7 +128,7 @@ HRESULT CCleanPluginDetailPanel::OnSiteCommand(ElementId id, const CElement& sen
     default:
       break;
   }
-  // The handlers below find their row or panel through the sender.
+  // Mends events without a sender reaching handlers that use its parent: they find their row through it.
   if (!sender) return S_OK;
   switch (id.As<Id>()) {
     case Id::SelectAll:
@@ -209,7 +209,7 @@ void CCleanPluginDetailPanel::ShowTitle() {
   }
 }
 
-// A clean that is prepared or runs keeps the button disabled; the end of the clean brings it back.
+// Mends a click that replaced a running clean: while one is prepared or runs the button stays disabled.
 void CCleanPluginDetailPanel::UpdateActions(bool done) {
   const int checked = CountChecked();
   const bool showDone = done && checked == 0;
@@ -253,7 +253,7 @@ void CCleanPluginDetailPanel::OnSelectAll(const CElement& box) {
   UpdateActions(false);
 }
 
-// The plug-in moves to the trusted group. Without the page's engine nothing can be trusted, so nothing changes.
+// Mends a row that went without a change of trust: without the page's engine nothing is trusted or reported.
 void CCleanPluginDetailPanel::OnTrustRow(const CElement& link) {
   if (g_trusting || !GetDataEngineHolder().HasEngine()) return;
   const win::ScopedValue trusting(g_trusting, true);
@@ -268,6 +268,7 @@ void CCleanPluginDetailPanel::OnTrustRow(const CElement& link) {
 
   plugin->SetCheck(FALSE, TRUE);
   GetDataEngineHolder().SetItemIgnored(plugin, true);
+  // Mends a trusted group whose row never refreshed: both the old and the new group are reported.
   TellOwner(oldGroup.Get(), PopUICommand::TrustedFromGroup);
   TellOwner(newGroup.Get(), PopUICommand::TrustedIntoGroup);
   m_list.RemoveRow(row);
@@ -300,7 +301,7 @@ void CCleanPluginDetailPanel::CleanRow(IItem* plugin) {
   }
 }
 
-// A refusal, or nothing to clean, leaves the dialog as idle as before the click.
+// Mends rows left locked by a refusal: a refusal, or nothing to clean, leaves the dialog idle as before.
 bool CCleanPluginDetailPanel::StartClean(CleanOperation operation, CleanMode mode, ItemList plugins) {
   if (plugins.empty() || !m_clean.Start(operation, std::move(plugins))) {
     GiveUpClean();
@@ -332,7 +333,7 @@ void CCleanPluginDetailPanel::GiveUpClean() {
   UpdateSelectAll();
 }
 
-// Once every plug-in of the clean is settled, so that a plug-in cleaned beside a held one still brings the question.
+// Mends a lost restart: once every plug-in is settled, so one cleaned beside a held one still brings the question.
 void CCleanPluginDetailPanel::OfferRestartIfNeeded() {
   if (!m_clean.TakeRestartRequest()) return;
   if (CRebootMsgBox().DoModal(Handle()) == CRebootMsgBox::kRestartNow) {
@@ -364,6 +365,7 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
       break;
     case CleanOutcome::Held:
       // A program that started after the click.
+      // Mends a held plug-in of a link's clean that never left the list: it brings up its warning panel.
       if (m_mode == CleanMode::Checked) {
         m_list.ShowRowWaitClose(plugin);
         m_held.emplace_back(plugin);
@@ -373,6 +375,7 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
       }
       break;
     case CleanOutcome::Failed:
+      // Mends a failure counted as cleaned: the plug-in leaves the clean list with its row reset.
       m_list.ResetRow(plugin);
       UpdateHeader(false);
       break;
@@ -395,7 +398,7 @@ void CCleanPluginDetailPanel::OnCleanEnd() {
   OfferRestartIfNeeded();
 }
 
-// False, with the clean given up, when the theme has no such warning.
+// Mends rows locked for good without a warning panel: false, with the clean given up, when the theme has none.
 bool CCleanPluginDetailPanel::ShowGroupWarning() {
   if (!m_groupWarning) {
     GiveUpClean();
@@ -427,7 +430,7 @@ bool CCleanPluginDetailPanel::ShowPluginWarning(IItem* plugin) {
   return true;
 }
 
-// A long message gets twice the theme's width around the same centre; the next message starts from the theme's again.
+// Mends a second long message narrowing the panel again: twice the theme's width, from the theme's each time.
 void CCleanPluginDetailPanel::FillRunningPanel() {
   std::vector<std::wstring> names;
   for (const auto& plugin : GetGroupPlugins(Item())) {
@@ -510,6 +513,7 @@ void CCleanPluginDetailPanel::OnShowFileDetail(const CElement& button) {
 }
 
 void CCleanPluginDetailPanel::ShowFileDetail(IItem* plugin) {
+  // Mends a posted value used as a plug-in: any process can post it, so it must be a plug-in of the list.
   if (g_fileDetailShown || !m_list.FindRowByItem(plugin)) return;
   const win::ScopedValue shown(g_fileDetailShown, true);
   ShowPluginFileDetail(GetActiveWindow(), plugin);

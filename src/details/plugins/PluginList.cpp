@@ -64,6 +64,7 @@ PluginSortFacts ReadPluginSortFacts(IItem* plugin) {
 
 ItemList GetGroupPlugins(IItem* group) {
   ItemList plugins = GetItemChildren(group);
+  // Mends one link cleaning a whole group: groups are never rows.
   std::erase_if(plugins, [](const auto& plugin) { return plugin->GetType() != ItemType::Item; });
   return plugins;
 }
@@ -71,6 +72,7 @@ ItemList GetGroupPlugins(IItem* group) {
 int ComparePluginFacts(PluginSortKey key, bool ascending, const PluginSortFacts& a, const PluginSortFacts& b) {
   switch (key) {
     case PluginSortKey::Score:
+      // Mends two unscored rows that each sorted before the other: they are equal.
       if (!HasScore(a) && !HasScore(b)) return 0;
       if (!HasScore(a)) return -1;
       if (!HasScore(b)) return +1;
@@ -199,7 +201,7 @@ void CPluginList::LockRows() {
   SetHeaderEnabled(false);
 }
 
-// A row that waited for a program stops saying so.
+// Mends held rows that kept their spinner after a give-up: a row that waited for a program stops saying so.
 void CPluginList::UnlockRows() {
   m_locked = false;
   for (const CElement& row : Rows()) {
@@ -326,7 +328,7 @@ void CPluginList::AddRow(IItem* plugin) {
   AddDetailBlock(plugin, row);
 }
 
-// A description that is too long for one line takes as many lines as it needs.
+// Mends heights grown by the text's excess width: a long description grows by one line height per line.
 void CPluginList::AddDetailBlock(IItem* plugin, const CElement& row) const {
   const CElement block = AppendLine(row, m_detailTemplate, plugin);
   if (!block) return;

@@ -108,6 +108,7 @@ class CPluginList final : private Isite_sort {
   CElement m_header;
   CElement m_emptyNotice;
   // Those that the rows and the dialog's warnings point to. A scan that rebuilds the group leaves them to us.
+  // Mends plug-ins freed under their rows by a scan that rebuilt their group: the list holds them.
   ItemList m_plugins;
   PluginSortKey m_sortKey = PluginSortKey::Score;
   std::map<PluginSortKey, bool> m_ascending;

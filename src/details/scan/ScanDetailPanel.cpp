@@ -42,7 +42,7 @@ CScanDetailPanel::CScanDetailPanel()
                       .refusesKeys = true}) {}
 
 CScanDetailPanel::~CScanDetailPanel() {
-  // A clean that goes on without the dialog still reads the detail rows.
+  // Mends freeing rows under a running clean: one that goes on without the dialog still reads them.
   if (Item() && !m_clean.IsRunning()) Item()->ClearDetails();
 }
 
@@ -193,12 +193,13 @@ void CScanDetailPanel::OnEntryWarningCloseAndClean() {
 
 void CScanDetailPanel::OnWarningCancel() {
   m_warnings.Dismiss();
+  // Mends held entries left spinning after a cancel: every pending entry's rows are reset too.
   for (const auto& entry : m_clean.GiveUp()) m_list.ResetRows(entry.Get());
   LeaveCleanMode();
   UpdateHeader(WhenEmpty::DisableButton);
 }
 
-// A refusal leaves everything as it is, a warning included, so the user can simply click again.
+// Mends a dialog stuck cleaning after a refusal: everything stays as it was, so the user can click again.
 void CScanDetailPanel::StartClean(CleanOperation operation, CleanScope scope, ItemList entries) {
   if (!m_clean.Start(operation, std::move(entries))) return;
   m_scope = scope;
@@ -266,6 +267,7 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
   const CElement row = m_list.RowOf(entry);
   if (!row) return;
 
+  // Mends a held entry of a larger clean left pending for good: it brings its warning as well.
   if (m_scope == CleanScope::OneEntry) {
     m_list.ResetRows(entry);
     m_warnings.SlideEntryWarning(entry, row);

@@ -98,6 +98,7 @@ void CScanEntryList::ShowDetails(IItem* entry, Row& row) {
 
 void CScanEntryList::AddDetailRows(IItem* entry, Row& row) {
   const int count = entry->GetDetailCount();
+  // Mends using the null rows that some findings answer: they are skipped, and each row keeps its next index.
   for (int added = 0; added < kLinesPerPage && row.nextDetail < count;) {
     if (IDetail* detail = entry->GetDetail(row.nextDetail++)) {
       AddDetailLine(entry, row.element, detail);

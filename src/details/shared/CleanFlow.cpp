@@ -108,6 +108,7 @@ CleanedAmount CCleanFlow::AmountCleaned(IItem* item) const {
 
 void CCleanFlow::RecordFreedSize(IItem* item, CleanOutcome outcome) const {
   if (item->GetUnit() != ItemUnit::Bytes) return;
+  // Mends counting an earlier clean again: the cleaned size is cumulative, so only what this clean added counts.
   const LONGLONG freed = AmountCleaned(item).size;
   if (outcome == CleanOutcome::Cleaned || freed > 0) GetDataEngineHolder().RecordLastClean(freed);
 }
@@ -127,7 +128,7 @@ CSwitchMainThreadHelper* CCleanFlow::EnsureCallbackProxy(CleanOperation operatio
   m_listener.Listen(m_proxy.Get(), *this,
                     {Kind::Clean, Kind::CleanItem, Kind::TerminateAndClean, Kind::TerminateAndCleanItem});
 
-  // The software component reports each program to the callback of the scan that found it, not to ours.
+  // Mends an uninstall that never ended: programs report to the scan's callback, so that one is heard too.
   if (operation == CleanOperation::CleanSelection && m_route != Route::PageProxy) {
     m_programListener.Listen(pageProxy.Get(), *this, {Kind::CleanItem});
   }

@@ -70,7 +70,7 @@ bool StartFeedbackTool(HWND parent, const std::wstring& message) {
 
   const std::wstring tool = GetInstallPath(L"Utils\\Opinary.exe");
   if (!win::FileExists(tool)) return false;
-  // The message holds the program's own name and location, which must not be able to add a switch.
+  // Mends a name adding a switch to the feedback tool: each value is quoted and escaped as one argument.
   RunSiblingProgram(
       tool, parent,
       win::Format(L"/catlog=%s /desc=%s /file=%s", L"ZelkSuggestion", QuoteArgument(message), QuoteArgument(archive)),

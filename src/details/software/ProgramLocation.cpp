@@ -25,7 +25,7 @@ bool Exists(const std::wstring& path) {
 }  // namespace
 
 std::wstring ProgramLocationToPath(std::wstring_view location) {
-  // Reading a real path as a command line would cut it at a comma or a blank.
+  // Mends a real path cut at a comma or a blank, or a leading "\\" collapsed: it is used as it is.
   if (std::wstring path = Unquote(location); Exists(path)) return path;
 
   const std::wstring path = Unquote(CommandLineToFilePath(location));

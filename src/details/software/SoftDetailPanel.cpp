@@ -145,6 +145,7 @@ void CSoftDetailPanel::SetBusy(bool busy) const {
 }
 
 void CSoftDetailPanel::OnItemCleanEnd(IItem*, CleanOutcome outcome) {
+  // Mends a program dropped as uninstalled when its removal failed or never ran: only a real removal counts.
   m_removed = outcome == CleanOutcome::Cleaned;
 }
 

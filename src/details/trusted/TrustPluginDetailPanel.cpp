@@ -222,7 +222,7 @@ std::vector<CElement> CTrustPluginDetailPanel::TickedRows() const {
   return rows;
 }
 
-// The box has already changed its state; a click on a box that was partly ticked ticks every row.
+// Mends a box stuck mixed: it has already changed its state, and a click on a partly ticked one ticks every row.
 void CTrustPluginDetailPanel::OnSelectAll(const CElement& box) {
   const std::vector<CElement> rows = m_list.Children();
   const bool wasPartly = CombinedBoxState(TickedRows().size(), rows.size()) == BoxState::Partly;
@@ -234,7 +234,7 @@ void CTrustPluginDetailPanel::OnSelectAll(const CElement& box) {
   UpdateSelectAll();
 }
 
-// Trust is the plug-in engine's to change: without the data engine nothing moves, so nothing is reported.
+// Mends a row that went though trust did not change: without the data engine nothing moves or is reported.
 void CTrustPluginDetailPanel::UntrustChecked() {
   if (!Item() || !GetDataEngineHolder().HasEngine() || m_clean.IsRunning() || m_bar.IsIn()) return;
   std::vector<CElement> rows = TickedRows();
@@ -249,7 +249,7 @@ void CTrustPluginDetailPanel::UntrustRow(const CElement& row) {
   if (Untrust(row)) AfterRowsChanged();
 }
 
-// A plug-in that the component did not move is still trusted: its row stays and the owner hears nothing.
+// Mends a failure called success: a plug-in that the component did not move keeps its row, and no one is told.
 bool CTrustPluginDetailPanel::Untrust(const CElement& row) {
   IItem* plugin = row.UserValue<IItem>();
   if (!plugin) return false;

@@ -78,6 +78,7 @@ bool CPluginVoteDlg::InitPage() {
   m_keyboardHook.emplace(Handle());
   GetLanguageFolder();  // learns g_strLangCode
   m_background.WatchSkin(Handle(), WM_SKIN_CHANGED);
+  // Mends a blank dialog when the browser cannot be made: the error panel shows.
   if (!OpenPollPage()) ShowErrorPanel();
   SaveBackground();
   return true;
@@ -104,7 +105,7 @@ void CPluginVoteDlg::SignIn(const std::wstring& pageAddress) const {
   }
 }
 
-// Any process can send this.
+// Mends reading past a short payload: any process can send this, so it must hold the whole record.
 void CPluginVoteDlg::OnCopyData(const COPYDATASTRUCT* data) const {
   if (!data || data->dwData != COPYDATA_LOGIN_CHANGED || !data->lpData || data->cbData < sizeof(LoginChangedRecord)) {
     return;

@@ -43,6 +43,7 @@ void CSkinBackground::PaintTiles(HDC dc, SIZE size) const {
   const win::ScopeExit release([&] { smallpane->ReleaseImage(image); });
   SIZE tile{};
   if (image->Load(CurrentSkinImage().c_str())) image->GetSize(&tile);
+  // Mends a tiling without end: a tile of no width or height counts as no picture.
   if (tile.cx <= 0 || tile.cy <= 0) return;
 
   image->Draw(dc, 0, 0, tile.cx, tile.cy, 0, 0, 0, 0, ISmallpaneImage::kDrawStretched, 0);

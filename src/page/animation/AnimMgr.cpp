@@ -54,7 +54,7 @@ void CAnimMgr::RemoveEnded() {
 }
 
 void CAnimMgr::OnAnimTimer() {
-  // A callback may remove any animation; a removed one no longer runs.
+  // Mends ticking styles that a callback removed: each is kept while ticking, and a removed one no longer runs.
   std::vector<std::shared_ptr<IAnimationStyle>> styles;
   for (const auto& [id, entry] : m_entries) styles.push_back(entry.style);
   for (const auto& style : styles) {

@@ -25,9 +25,11 @@ int DeceleratedOffset(int distance, int durationMs, DWORD elapsedMs) {
   return std::min(static_cast<int>(deceleration * duration * time - deceleration * time * time / 2), distance);
 }
 
+// Mends styling on the motion thread: it only works out offsets, and the UI thread does the rest.
 // What the motion thread shares with the UI thread.
 struct CMotionAnimation::Run {
   const Motion motion;
+  // Mends steps that reached a stopped or deleted animation: they go through this weak pointer.
   const win::WeakPtr<CMotionAnimation> animation;  // read on the UI thread only
   std::atomic<int> offset = 0;
   std::atomic<bool> stepPosted = false;

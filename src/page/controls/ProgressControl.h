@@ -57,6 +57,7 @@ class CProgressControl final : public CCustomSite {
   int m_currentStep = 1;
   ProgressColor m_color = ProgressColor::Normal;
   ProgressBackground m_backgroundMode = ProgressBackground::Picture;
+  // Mends timers that outlived the control: both cancel with it.
   ScopedDelayCall m_rayTick;
   ScopedDelayCall m_pseudoTick;
 };

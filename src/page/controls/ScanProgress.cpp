@@ -21,6 +21,7 @@ std::wstring GrayVariantOf(std::wstring path) {
 void CScanProgress::Clear() {
   m_fadeTick.Cancel();
   m_queue.clear();
+  // Mends a stale name reaching the next scan: the current name is emptied too.
   m_current = {};
   m_picture = {};
 }

@@ -34,6 +34,7 @@ std::optional<size_t> FindIndex(const Rows& rows, Predicate matches) {
 template <class Rows>
 size_t SortInLastRow(Rows& rows, IItem* category) {
   const size_t wanted = GetItemRowIndex(category, rows.back()->GetItem()).value_or(0);
+  // Mends a place that could lie past the end of the rows: it is clamped.
   const size_t index = std::min(wanted, rows.size() - 1);
   std::rotate(rows.begin() + index, std::prev(rows.end()), rows.end());
   return index;
@@ -69,6 +70,7 @@ CScanListGroup::CScanListGroup(CScanList& list, IItem* category, std::unique_ptr
 
 CScanListGroup::~CScanListGroup() {
   StopListening();
+  // Mends a queue left waiting for an animation that died with the group: the owed start event is signalled.
   if (m_queueHolds > 0) CDelayItemMgr::GetInstance().SignalEvent();
 }
 
@@ -246,6 +248,7 @@ void CScanListGroup::OnGroupCheckClicked() {
     m_visibleRows[index]->SetCheck(check, CheckNotice::ByCaller);
     if (!alive) return;
   }
+  // Mends a cloud finding's amount read before its rows changed: the texts are worked out after.
   for (const auto& row : m_visibleRows) RefreshRow(*row);
   UpdateHeaderText();
   if (IScanListItemCallback* owner = m_list.GetRowCallback()) {
@@ -262,6 +265,7 @@ void CScanListGroup::OnItemCheckChanged(IItem* item, bool recompute) {
     IListItem& row = *m_visibleRows[*index];
     RefreshRow(row);
     if (IsEmptiedPluginGroup(item)) RemoveRow(&row, /*ignore=*/false);
+    // Mends moving a last row that never became visible: only a cleanable item is added.
   } else if (HasItemId(item->GetParent(), kPluginCategoryId) && IsItemCleanable(item, /*needAmount=*/true)) {
     AddItemInOrder(item);
   }

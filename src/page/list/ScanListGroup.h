@@ -170,6 +170,7 @@ class CScanListGroup final : private CSiteEventSink, private IAnimateCallback, p
   std::optional<Resize> m_resize;  // of the header, by the user's click
   bool m_leaving = false;
   int m_queueHolds = 0;
+  // Mends animations that called a freed group back: the scope removes every one the group started.
   CAnimationScope m_animations{*this};
   win::CLifetime m_lifetime;
 };

@@ -118,6 +118,7 @@ void CScanListGroup::OpenDrawer(int column) {
 
 void CScanListGroup::CloseDrawer() {
   FinishResize();
+  // Mends a header shrunk twice by the drawer's lines: a close ends at the height before the drawer.
   if (m_drawer.IsOpen()) StartResize(ListAnimation::Collapse, m_drawer.GetHeightBefore(), /*animate=*/true);
 }
 

@@ -273,6 +273,7 @@ void CScanListItem::OnIconClicked(const CElement& /*icon*/) {
 
 void CScanListItem::OpenDetailsLater() {
   if (!m_interactive) return;
+  // Mends a later call on a destroyed row: the scoped call is cancelled with it.
   m_openDetails.Start(kOpenDetailsDelayMs, [this] {
     if (m_owner) m_owner->ShowItemDetail(this);
   });
@@ -306,6 +307,7 @@ bool CScanListItem::ShouldClickCheck() const {
 }
 
 std::optional<bool> CScanListItem::AskToCheck() {
+  // Mends using a row that the question's modal dialog destroyed: it stops once the row is gone.
   const auto alive = m_lifetime.Watch();
   const ConfirmAnswer answer = m_owner->ConfirmCheck(m_item.Get());
   if (!alive || answer == ConfirmAnswer::Handled) return std::nullopt;
@@ -321,6 +323,7 @@ void CScanListItem::SetCheck(bool checked, CheckNotice notice) {
   const ComPtr<IItem> item = m_item;
   if (m_checkValue != BoxState::Unchecked) {
     UpdateCheckValue(BoxState::Unchecked);
+    // Mends calling an owner that rows of the first scan lack: the owner is tested first.
     const std::optional<bool> confirmed = m_owner ? AskToCheck() : std::nullopt;
     if (!confirmed) return;
     m_checkValue = *confirmed ? BoxState::Checked : BoxState::Unchecked;

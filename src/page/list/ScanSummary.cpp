@@ -17,7 +17,7 @@ struct Content {
 
 enum class Children { All, Checked };
 
-// A finding without children is its own content.
+// Mends childless findings that could not be unchecked or summed: one without children is its own content.
 Content SumContent(IItem* finding, Children which) {
   if (!finding->HasChildren()) return {finding->GetSize(), finding->GetCount()};
   Content sum;
@@ -61,6 +61,7 @@ bool AddSelected(IItem* finding, SelectionSummary& summary) {
   if (IsTrashItem(finding)) {
     const Content trash = SumSelectedTrash(finding);
     summary.trashSize += trash.size;
+    // Mends a checked childless junk finding that never set the flag: any count above 0 does.
     summary.hasTrash |= trash.count > 0;
     return trash.count > 0;
   }

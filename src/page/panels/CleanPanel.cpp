@@ -78,6 +78,7 @@ void CCleanPanel::Hide() {
   CScanList::GetInstance().Enable(true);
 }
 
+// Mends the last step of a clean using the engine after it was freed: closing cancels it.
 void CCleanPanel::OnEngineClosing() {
   StopCleaning();
   GetCleanResultData().Reset();
@@ -92,6 +93,7 @@ void CCleanPanel::StartClean() {
 void CCleanPanel::FinishClean(bool ran) {
   m_stateA = m_stateB = 0;
   m_tally->Finish(GetDataEngineHolder().GetCategories());
+  // Mends storing a clean that never ran: after three refused starts nothing is recorded.
   if (ran) GetDataEngineHolder().RecordLastClean(m_tally->TotalSize());
   m_owner.SwitchPanel(PanelId::CleanResult);
 }

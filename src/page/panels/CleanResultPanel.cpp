@@ -57,6 +57,7 @@ ElementId CCleanResultPanel::GetElementId() const {
 bool CCleanResultPanel::Create() {
   const bool created = CBasePanel::Create();
   m_remaining.emplace(m_site, [this] { EnableRemaining(true); });
+  // Mends clicks that fired again at each show: the buttons are advised once, at creation.
   for (const Id id : {Id::CleanRemaining, Id::DismissRemaining, Id::ScanAgain, Id::SkipRunning, Id::CloseRunning}) {
     Advise(m_site.Find(id));
   }
@@ -227,6 +228,7 @@ void CCleanResultPanel::StartCloseAndClean() {
   m_held.clear();
   RefreshRemaining();
   m_run.emplace(GetCleanResultData(), findings);
+  // Mends a refused request that left the list disabled: it is given back at once.
   if (findings.empty() || !RequestCloseAndClean(findings)) return EndCloseAndClean();
 
   m_stateA = 1;
@@ -268,6 +270,7 @@ void CCleanResultPanel::OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG val
     if (item) OnItemEnded(item, static_cast<HRESULT>(value1));
     return;
   }
+  // Mends counting a clean twice: only the bytes that this run newly freed are recorded, once.
   GetDataEngineHolder().RecordLastClean(m_run->FreedBytes());
   UpdateTopArea();
   m_top.NotifyMainWindowIcon(kBackgroundStyle);

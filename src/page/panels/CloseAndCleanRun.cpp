@@ -39,7 +39,7 @@ void CCloseAndCleanRun::Account(const Pending& ended) {
   if (finding->GetUnit() == ItemUnit::Bytes) m_freedBytes += finding->GetCleanedSize() - ended.cleanedSizeBefore;
   if (IItem* const category = finding->GetParent()) m_result.AddToCategoryResult(category->GetId(), amount);
 
-  // Plug-ins were listed one by one, and a finding that the first clean got half-way through is listed already.
+  // Mends findings added twice: plug-ins were listed one by one, and one cleaned half-way is listed already.
   const ItemList cleaned = m_result.GetCleanedItems();
   if (!IsPluginItem(finding) && std::find(cleaned.begin(), cleaned.end(), ended.finding) == cleaned.end()) {
     m_result.AddCleanedItem(finding);

@@ -44,6 +44,7 @@ IItem* LeaveOutRiskyItem(IItem* finding) {
   if (!parent || IsSoftItem(finding)) return finding;
   const ItemList siblings = GetItemChildren(parent);
   parent->SetCheck(std::ranges::any_of(siblings, [](const auto& item) { return item->GetCheck(); }), FALSE);
+  // Mends a tile left ticked: a finding right under its category is reported itself.
   return parent->GetType() == ItemType::Category ? finding : parent;
 }
 

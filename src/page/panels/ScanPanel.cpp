@@ -129,6 +129,7 @@ void CScanPanel::Hide() {
   }
 }
 
+// Mends retries, queued records and rows that used the engine after it was freed: closing cancels them.
 void CScanPanel::OnEngineClosing() {
   m_listener.Reset();
   m_request.Cancel();
@@ -160,6 +161,7 @@ void CScanPanel::StartEngineScan() {
 
 void CScanPanel::StopScan() {
   if (m_request.IsWaiting()) {
+    // Mends a cancel lost while a retry waits: the retry is dropped and the scan ends as cancelled.
     m_request.Cancel();
     m_result.cancelled = true;
     EndScan();
@@ -256,6 +258,7 @@ void CScanPanel::OnDelayItem(bool begin, DATA_CALLBACK_TYPE kind, IItem* item, L
 }
 
 // The category's findings wait until its group has grown in and its icon has appeared.
+// Mends a queue that waited for ever for a signal that could not come: only started animations are awaited.
 void CScanPanel::ShowCategory(IItem* category) {
   m_category = category;
   ShowWhatIsScanned(category->GetName());

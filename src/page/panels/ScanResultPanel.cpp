@@ -102,6 +102,7 @@ void CScanResultPanel::OnCommand(PageNotice code, int) {
 
 void CScanResultPanel::ReplayResults() {
   m_replaying = true;
+  // Mends an early, doubled end of the replay from the second scan on: each replay clears the flag.
   m_slideRequested = false;
   m_top.SetCleanAllowed(false);
   RefreshSelection();
@@ -285,7 +286,7 @@ ConfirmAnswer CScanResultPanel::ConfirmPluginGroup(IItem* group) {
     GetDataEngineHolder().SetItemIgnored(group, true);
     RunDetailDialog(group);
   }
-  // Also when the group was emptied: its row is then gone and must not go on.
+  // Mends a toggle going on in a row that the dialog destroyed: also when the group was emptied, it stops.
   return ConfirmAnswer::Handled;
 }
 

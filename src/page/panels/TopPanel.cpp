@@ -236,6 +236,7 @@ void CTopPanel::SetScannedSize(LONGLONG size, bool force) {
 
 void CTopPanel::UpdateSizeLevel(LONGLONG size, bool force) {
   if (!force && IsSameSizeLevel(size, m_scannedSize)) return;
+  // Mends a negative size without a look: all but a positive size is green.
   const Look& look = size > 0 ? Look::kYellow : Look::kGreen;
   if (m_progress) m_progress->SetColor(look.progressColor);
   ShowIconImages(look);
@@ -324,6 +325,7 @@ bool CTopPanel::ConfirmRiskyItems(ItemList risky) {
   if (!alive) return false;
   m_owner.Notify(PageNotice::PopupClosed);
 
+  // Mends a dialog that could not be made letting programs go unasked: only its go-on answer continues.
   // The host may have closed the page or started another scan meanwhile; the answer was not about that one.
   return answer == CCleanRiskUIPage::kGoOn && m_cleanAllowed && sameResult;
 }

@@ -70,6 +70,7 @@ void CAutoCleanSettingUIPage::RunMessageLoop() {
     MSG message{};
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
       OnClose();
+      // Mends swallowing the host's quit: the window goes and the quit is posted again.
       if (message.message == WM_QUIT) PostQuitMessage(static_cast<int>(message.wParam));
       return;
     }
@@ -94,7 +95,7 @@ void CAutoCleanSettingUIPage::OnDestroy() {
   m_summary.reset();
   m_hourBox.reset();
   m_combo.reset();
-  // A message sent from another thread destroys the window inside GetMessageW, which would then go on waiting.
+  // Mends a loop that outlived its window: a message from another thread destroys it inside GetMessageW.
   PostMessageW(nullptr, WM_NULL, 0, 0);
 }
 
@@ -109,7 +110,7 @@ bool CAutoCleanSettingUIPage::InitPage() {
   m_working = m_settings;
   ApplySettings();
 
-  // Last, so that a page that failed half-way can store nothing.
+  // Mends a page used without its controls: last, so that a page that failed half-way can store nothing.
   for (const Id id : {Id::Switch, Id::Unscheduled, Id::Scheduled, Id::HourUp, Id::HourDown, Id::Ok, Id::Cancel}) {
     m_adviser.Advise(FindElementById(id), *this);
   }
@@ -125,6 +126,7 @@ void CAutoCleanSettingUIPage::BindControls() {
   m_switch = m_frame.Find(Id::Switch);
   m_unscheduledButton = m_frame.Require(Id::Unscheduled);
   m_scheduledButton = m_frame.Require(Id::Scheduled);
+  // Mends controls used unchecked: a required one that is missing fails the page's load.
   m_hourBox.emplace(m_frame.Require(Id::Hour));
   m_summary.emplace(*this, m_frame.Find(Id::FirstLine), m_frame.Find(Id::SecondLine));
   FillFrequencyCombo(m_frame.Require(Id::Frequency), Root().Require(Id::FrequencyRow));
@@ -240,6 +242,7 @@ void CAutoCleanSettingUIPage::OnOk() {
   if (SetAutoCleanEnabled(m_settings.enabled, chosen.enabled) && chosen.enabled) NotifyMonitorAutoCleanOn();
   if (!complete) return;
 
+  // Mends a monitor told "on" for a switch that was not stored: the record keeps the old value.
   chosen.enabled = m_settings.enabled;  // the old value, when the switch could not be stored
   m_settings = chosen;
   GetClickStat().ReportClick(FormatSettingsUsage(m_settings).c_str(), {}, kUsagePauseMs);

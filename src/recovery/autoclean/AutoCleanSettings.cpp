@@ -32,7 +32,7 @@ CIniFile IniForReading() {
   return CIniFile(GetAutoCleanIniPath());
 }
 
-// The system creates a missing INI file, but not its folder.
+// Mends every write lost without the INI's folder: the system creates a missing file, but not its folder.
 CIniFile IniForWriting() {
   win::CreateFolders(win::ParentPath(GetAutoCleanIniPath()));
   return CIniFile(GetAutoCleanIniPath());

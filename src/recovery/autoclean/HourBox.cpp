@@ -45,6 +45,7 @@ int CHourBox::Hour() const {
 }
 
 void CHourBox::SetHour(int hour) {
+  // Mends a rewrite that re-entered itself without end: the box's own writes are not heard.
   const win::ScopedValue writing(m_writing, true);
   m_box.SetText(std::to_wstring(std::clamp(hour, kFirstHour, kLastHour)));
 }

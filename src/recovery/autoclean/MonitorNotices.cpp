@@ -7,6 +7,7 @@ namespace {
 
 constexpr WPARAM kAutoCleanSettings = 1;
 
+// Mends every notice lost after a monitor restart: its window is found anew.
 // Looked up again only when the monitor has gone since, as it does when it is restarted: a notice sent to its old
 // window would be lost.
 HWND GetMonitorWindow() {

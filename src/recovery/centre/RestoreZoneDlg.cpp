@@ -65,7 +65,7 @@ std::optional<CTabbedWindow::TabPage> CRestoreZoneDlg::CreateTabPage(ElementId t
   const bool created = page->Create(Content(), PageRect());
   CElement root = page->RootElement();
   if (!created || !root) {
-    // A page that failed half-way may have left its root behind: it must never be shown or told anything.
+    // Mends a failed page bound to a tab: one that failed half-way is never shown or told anything.
     if (root) root.Hide();
     return std::nullopt;
   }

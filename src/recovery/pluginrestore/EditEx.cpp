@@ -75,7 +75,7 @@ win::MessageResult CEditEx::OnMessage(UINT message, WPARAM wParam, LPARAM) {
   switch (message) {
     case WM_VSCROLL:
       OnVScroll(LOWORD(wParam), static_cast<SHORT>(HIWORD(wParam)));
-      // The thumb's positions count our lines; the edit's own handling would read them as per cent.
+      // Mends a dragged thumb that jumped: its positions count our lines; the edit's handling would read per cent.
       if (LOWORD(wParam) == SB_THUMBTRACK || LOWORD(wParam) == SB_THUMBPOSITION) {
         const int first = static_cast<int>(SendMessageW(Handle(), EM_GETFIRSTVISIBLELINE, 0, 0));
         SendMessageW(Handle(), EM_LINESCROLL, 0, win::GetSkinnedScrollPos(Handle()) - first);
@@ -180,7 +180,7 @@ int CEditEx::MeasureText() const {
   {
     const HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageW(Handle(), WM_GETFONT, 0, 0));
     const win::ScopedSelection selection(dc, font ? font : GetStockObject(SYSTEM_FONT));
-    // As the edit wraps it: a word longer than the line is broken too.
+    // Mends a measure that wrapped otherwise than the edit: a word longer than the line is broken too.
     DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &bounds,
               DT_NOPREFIX | DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL);
   }

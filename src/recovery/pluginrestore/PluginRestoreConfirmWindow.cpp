@@ -40,6 +40,7 @@ HWND CPluginRestoreConfirmWindow::Show(const std::wstring& pluginName, HWND owne
   m_pluginName = pluginName;
   SetOwnerWindow(owner);
   if (!IsWindow(Handle())) Create(owner);
+  // Mends an owner disabled with no window over it: it is disabled only once the window exists.
   if (!Handle()) return nullptr;
   ShowWindow(Handle(), SW_SHOW);
   DisableOwner(owner);
@@ -52,7 +53,7 @@ bool CPluginRestoreConfirmWindow::InitPage() {
     title.ModifyFormat(vistrel::kFormatEndEllipsis);
   }
   m_textFrame = FindElementById(Id::TextFrame);
-  // Each element keeps its cookie as its user value, so that the window's end can disconnect it.
+  // Mends sinks that outlived the window: each element keeps its cookie as its user value, so its end disconnects it.
   for (const Id id : kConnected) {
     if (const CElement element = FindElementById(id)) element.SetData(AdviseElement(element, *this));
   }

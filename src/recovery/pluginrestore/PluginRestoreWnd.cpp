@@ -125,7 +125,7 @@ void CPluginRestoreWnd::CreateColumnHeader() {
 }
 
 void CPluginRestoreWnd::OnTabSelected() {
-  // A restore's messages still queued carry items that a new listing would destroy.
+  // Mends destroying items that a restore still uses: its queued messages carry them, so a listing waits.
   if (!m_created || m_loading || m_restoring || m_loader.IsRunning()) return;
   const std::scoped_lock lock(m_lock);
   m_loading = true;
@@ -134,7 +134,7 @@ void CPluginRestoreWnd::OnTabSelected() {
   m_failedItems.clear();
   m_declinedItems.clear();
   if (!m_loader.StartScan(this)) {
-    // No listing could start (the quarantine's folder has no name): nothing will end it.
+    // Mends a page loading for good: no listing could start (the quarantine's folder has no name).
     m_loading = false;
     ShowElement(m_loadingMark, false);
     UpdateSummary();
@@ -414,7 +414,7 @@ void CPluginRestoreWnd::OnRestoreOne(const CElement& sender) {
 bool CPluginRestoreWnd::StartRestore(const std::vector<IQuarItemObj*>& items) {
   if (m_restoring || m_loading || items.empty() ||
       FAILED(m_loader.SetItemsAndRestore(items.data(), static_cast<int>(items.size())))) {
-    // Nothing runs, so no end message will come to enable the controls again.
+    // Mends controls disabled for good: nothing runs, so no end message will come to enable them.
     ReturnToIdle();
     return false;
   }
@@ -461,7 +461,7 @@ void CPluginRestoreWnd::OnDeleteSelected() {
   const std::vector<CElement> rows = Rows();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     if (!IsRowChecked(*row)) continue;
-    // A refused delete keeps its row, so that nothing looks deleted that is not.
+    // Mends a failed delete removing its row: a refused one keeps it, so nothing looks deleted that is not.
     IQuarItemObj* const item = ItemOf(*row);
     if (!item || m_loader.DeleteItem(item)) RemoveRow(*row);
   }

@@ -33,7 +33,7 @@ std::wstring ComputeQuarantineFolder() {
 
 class CSectionLoader::CState final : public IThreadCallback {
  public:
-  // The items go before the stores that they call into.
+  // Mends freeing what the items call into: the worker ends first, then the items, then the stores.
   ~CState() {
     ClearAll();
     m_history.Unload();
@@ -59,7 +59,7 @@ class CSectionLoader::CState final : public IThreadCallback {
     const std::scoped_lock lock(m_lock);
     if (count <= 0 || !items) return E_ABORT;
     if (m_isRunning) return kRestoreLoaderBusy;
-    // Only listed items: whatever else the caller holds may be gone.
+    // Mends restoring items of another list: only listed ones count, since whatever else the caller holds may be gone.
     std::vector<IQuarItemObj*> list;
     for (IQuarItemObj* const item : std::span(items, count)) {
       if (FindListed(item) != m_items.end()) list.push_back(item);
@@ -124,6 +124,7 @@ class CSectionLoader::CState final : public IThreadCallback {
       started = worker.Start(this, this, keepAlive);
     }
     m_isWorkerOn = started;
+    // Mends a dropped request that looked accepted: a refused one leaves no job and says so.
     if (!started) {
       m_job = kNoJob;
       m_isRunning = false;
@@ -142,8 +143,8 @@ class CSectionLoader::CState final : public IThreadCallback {
           return;
         }
       }
-      // A job that throws, as one does when memory runs out, still ends and says so; the loader would else stay
-      // running for good.
+      // Mends a loader that stayed running for good: a job that throws, as one does when memory runs out, still ends
+      // and says so.
       if (!win::Guard([&] { RunJob(job); })) EndThrownJob(job);
     }
   }

@@ -217,7 +217,7 @@ void CCleanSoftHistoryUIPage::DeleteChecked() {
   if (!m_list) return;
   const CIniFile log(GetCleanLogIniPath());
   RemoveCheckedRows([this, &log](const CElement& row) {
-    // A section that stays in the log keeps its row, so that the page never shows a removal that did not happen.
+    // Mends a failed delete removing its row: a section that stays in the log keeps it.
     if (const SoftHistoryRecord* record = RecordOf(row); record && !log.DeleteSection(record->id)) return false;
     DisconnectRow(row);
     return true;

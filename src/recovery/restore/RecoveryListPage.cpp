@@ -49,6 +49,7 @@ CRecoveryListPage::~CRecoveryListPage() {
 }
 
 void CRecoveryListPage::OnTabSelected() {
+  // Mends quick selections that rebuilt twice: no timer starts while one is pending.
   if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });
 }
 

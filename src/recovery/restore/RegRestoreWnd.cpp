@@ -23,7 +23,7 @@ constexpr RecoveryColumn kColumns[] = {
     {700, 920, L"IDI_COLUMN_OPER"},
 };
 
-// The parts of a row that the page listens to; each keeps its cookie as its user value.
+// Mends sinks that outlived their rows: the parts of a row that the page listens to each keep their cookie.
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
 RestorePointRecord* RecordOf(const CElement& row) {
@@ -238,7 +238,7 @@ void CRegRestoreWnd::DeleteCheckedRows(bool deleteFiles) {
 bool CRegRestoreWnd::RemoveRow(const CElement& row, bool deleteFile) {
   RestorePointRecord* const record = RecordOf(row);
   if (!record) return true;
-  // A file that is already gone counts as deleted.
+  // Mends a failed delete removing its row: one that fails keeps row and total; a file already gone is deleted.
   if (deleteFile && !DeleteFileW(record->path.c_str()) &&
       GetFileAttributesW(record->path.c_str()) != INVALID_FILE_ATTRIBUTES)
     return false;

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int64_t kFileTimeUnitsPerDay = 864'000'000'000;
 
-// Days since 1601 of the date alone; nothing for a date that is none.
+// Mends a date days ahead read as yesterday: days since 1601 of the date alone; nothing for a date that is none.
 std::optional<int64_t> DayNumber(const SYSTEMTIME& time) {
   const SYSTEMTIME date{.wYear = time.wYear, .wMonth = time.wMonth, .wDay = time.wDay};
   FILETIME file{};
@@ -84,7 +84,7 @@ bool ReadBackupTime(RestorePointRecord& record, const SYSTEMTIME& now) {
 }
 
 bool CompareRestorePointsByTime(const RestorePointRecord& a, const RestorePointRecord& b) {
-  // An undated backup goes last, so that the order stays a strict one.
+  // Mends an order that was not strict: an undated backup goes last.
   if (!a.created || !b.created) return a.created.has_value() && !b.created.has_value();
   return *a.created > *b.created;
 }
@@ -111,7 +111,7 @@ std::vector<std::unique_ptr<RestorePointRecord>> ListRestorePoints(const std::ws
   GetLocalTime(&now);
   std::vector<std::unique_ptr<RestorePointRecord>> records;
   for (const WIN32_FIND_DATAW& found : win::FindFiles(win::JoinPath(folder, L"*.reg"))) {
-    // The pattern also matches through short names, such as "X~1.REG" for "x.register".
+    // Mends listing files that match only by a short name, such as "X~1.REG" for "x.register".
     if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || !win::EndsWithNoCase(found.cFileName, L".reg")) continue;
     auto record = std::make_unique<RestorePointRecord>();
     record->path = win::JoinPath(folder, found.cFileName);
@@ -124,7 +124,7 @@ std::vector<std::unique_ptr<RestorePointRecord>> ListRestorePoints(const std::ws
 }
 
 bool WriteRestoreScript(const std::wstring& backupPath, const std::wstring& output, BYTE seed) {
-  // An earlier script must not be imported in place of this one, so a failure leaves none.
+  // Mends importing an earlier backup: the editor starts only once this one was read and written whole.
   if (!win::CreateFolders(win::ParentPath(output)) || !DeleteEvenIfReadOnly(output)) return false;
   std::optional<std::string> script = win::ReadWholeFile(backupPath);
   if (!script || script->empty()) return false;

@@ -51,6 +51,7 @@ std::wstring FormatCleanDate(int64_t secondsSince1970) {
   return win::Format(L"%d年%d月%d日", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
+// Mends an id from the log adding switches or leaving the icon folder: only a plain one is used.
 bool IsPlainSoftId(const std::wstring& id) {
   return !id.empty() && std::ranges::none_of(id, [](wchar_t c) {
     return std::iswspace(c) || std::iswcntrl(c) || c == L'"' || c == L'\'' || c == L'/' || c == L'\\';

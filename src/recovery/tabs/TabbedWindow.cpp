@@ -59,6 +59,7 @@ const CTabbedWindow::TabPage* CTabbedWindow::FindPageByElement(const CElement& r
 
 void CTabbedWindow::ReleaseContent() {
   EnableOwner();
+  // Mends a window and its sinks outliving their object: the owner is enabled, the bar and its timers go.
   m_tabBar.reset();  // first, because its tabs point at the pages' roots
   m_currentPage = nullptr;
   m_pages.clear();
@@ -73,7 +74,7 @@ HRESULT CTabbedWindow::OnTabChanged(const CElement&, const CElement& next) {
   GetClickStat().ReportClick(page->clickName);
   m_currentPage = page->callback.get();
   page->root.Show();
-  // A page that fails must not keep the bar from switching.
+  // Mends a failed default page killing the other tabs: the bar is attached all the same.
   win::Guard([this] { m_currentPage->OnTabSelected(); });
   return S_OK;
 }

@@ -69,6 +69,7 @@ TEST_F(Siblings, HolderRemembersAFailedLoad) {
   EXPECT_FALSE(CToolbelt().EnsureLoaded(GetInstallPath(L"Absent.dll")));
 }
 
+// Pins a mend: a null entry of the tool module counts as absent.
 TEST_F(Siblings, OpenersCallOnlyEntriesThatArePresent) {
   CToolbelt withoutInitLibs;
   ASSERT_TRUE(withoutInitLibs.EnsureLoaded(GetInstallPath(L"Setbook.dll")));
@@ -87,6 +88,7 @@ TEST_F(Siblings, OpenersCallOnlyEntriesThatArePresent) {
   EXPECT_THAT(kit::Journal::Read(L"start-program"), ElementsAre(L"explorer.exe older"));
 }
 
+// Pins a mend: a file is selected, never run, and a path with a quote opens nothing.
 TEST_F(Siblings, ExplorerOpensFoldersButOnlySelectsFiles) {
   const CScratchFolder folder;
   const std::wstring program = folder.Write(L"setup.exe", "MZ");
@@ -117,6 +119,7 @@ TEST_F(Siblings, SoftwareManagerIsFoundThroughTheRegisteredProgram) {
   RegDeleteKeyW(HKEY_LOCAL_MACHINE, kKey);
 }
 
+// Pins a mend: an id that could add switches starts nothing.
 TEST_F(Siblings, SoftwareManagerGetsNoIdThatCouldAddArguments) {
   for (const wchar_t* id : {L"1 2", L"1\t2", L"1\u30002", L"1\"", L"1/RUN=x"})
     EXPECT_FALSE(RunPakhubDownload(id)) << id;

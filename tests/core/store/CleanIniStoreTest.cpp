@@ -90,6 +90,7 @@ TEST_F(CleanIniStore, ReadsItemValuesFromTheSnapshotOfTheLastLoad) {
   EXPECT_EQ(store.GetString(L"项目", L"time"), L"2");
 }
 
+// Pins a mend: a profile path that holds "\themes\" still gets its folder.
 TEST_F(CleanIniStore, CreatesItsFoldersAnywhereAndReportsWhenItCannot) {
   EXPECT_TRUE(CCleanIniStore(appData.Path(L"themes\\user")).SetLastCleanSize(1));
   EXPECT_FALSE(CCleanIniStore(appData.Write(L"a-file", "")).SetLastCleanSize(1));

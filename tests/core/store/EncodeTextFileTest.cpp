@@ -36,6 +36,7 @@ TEST_F(EncodeTextFile, ReadsTextBackWithTheSameStepOnly) {
   EXPECT_THAT(ReadText(8), testing::AllOf(testing::StartsWith(L"中"), testing::Not(testing::StartsWith(L"中文"))));
 }
 
+// Pins a mend: only the units that were read are decoded.
 TEST_F(EncodeTextFile, DecodesOnlyWhatItRead) {
   folder.Write(L"scrambled", "header");
   ASSERT_TRUE(CEncodeTextFile(Open(6), 1).WriteText(L"body"));

@@ -50,11 +50,13 @@ TEST(TextEditing, SplitsWithoutEmptyOrExtraTokens) {
   EXPECT_THAT(SplitText(L";;", L";"), ElementsAre());
 }
 
+// Pins a mend: the search goes on behind the inserted text, and an empty pattern changes nothing.
 TEST(TextEditing, ReplacesEachMatchOnce) {
   EXPECT_EQ(ReplaceNoCase(L"Xab-AB-a", L"aB", L"[abab]"), L"X[abab]-[abab]-a");
   EXPECT_EQ(ReplaceNoCase(L"text", L"", L"x"), L"text");
 }
 
+// Pins a mend: names are converted with code page 936, whatever the thread's.
 TEST(Pinyin, MakesSortKeysWhateverTheThreadsCodePage) {
   const LCID locale = GetThreadLocale();
   SetThreadLocale(MAKELCID(MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT), SORT_DEFAULT));

@@ -60,6 +60,7 @@ TEST_F(DelayItemMgr, TakesScannedItemsOnlyDuringAScanAndOnlyFromItsOwner) {
   ExpectToHear(L"+100 -101a -100 +201b ");
 }
 
+// Pins a mend: only the very record delivered leaves the queue.
 TEST_F(DelayItemMgr, ARecordPushedAfterClearInsideADeliveryIsDelivered) {
   m_owner.afterNext = [this] {
     m_queue.Clear();
@@ -85,6 +86,7 @@ TEST_F(DelayItemMgr, DropsTheRecordsOfAnOwnerThatIsReplacedOrGone) {
   EXPECT_EQ(replaced.heard, L"");
 }
 
+// Pins a mend: the start event is made, signalled and closed under the lock.
 TEST_F(DelayItemMgr, TheStartEventHoldsOneDeliveryUntilItIsSignalled) {
   m_owner.afterNext = [this] { m_queue.EnsureEvent(); };
   Push(true, Kind::Clean);

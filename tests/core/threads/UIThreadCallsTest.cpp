@@ -41,6 +41,7 @@ TEST(UIThreadWindow, RunsAPostedCallLaterAndThenDestroysIt) {
   EXPECT_EQ(SendMessageW(window.Handle(), WM_UITHREAD_SENDCALL, 0, 0), 0);
 }
 
+// Pins a mend: a posted report holds references to its item and proxy.
 TEST(SwitchMainThreadHelper, APostedReportKeepsItsItemAndItsProxy) {
   Listener listener;
   {

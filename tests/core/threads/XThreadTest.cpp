@@ -28,6 +28,7 @@ struct BlockingJob : IThreadCallback {
   win::CEvent mayEnd{win::EventReset::Manual};
 };
 
+// Pins a mend: the busy flag is claimed by the request, so a second one cannot overwrite the first.
 TEST(XThread, RefusesASecondRequestUntilTheFirstHasRun) {
   BlockingJob job;
   CXThread thread;
@@ -44,6 +45,7 @@ TEST(XThread, RefusesASecondRequestUntilTheFirstHasRun) {
   EXPECT_TRUE(job.hadApartment);
 }
 
+// Pins mends: a failed start answers false and leaves the busy flag clear.
 TEST(XThread, IsNotBusyAfterAStartThatFailed) {
   BlockingJob job;
   CXThread thread;
@@ -63,6 +65,7 @@ TEST(XThread, ServesNoRequestAfterARunThrew) {
   EXPECT_FALSE(thread.Start(nullptr, &job));
 }
 
+// Pins a mend: what a run uses lives until it ends, even past the shutdown's time-out.
 TEST(XThread, KeepsItsOwnerAliveThroughARunThatOutlastsTheShutdown) {
   struct Owner final : BlockingJob {
     CXThread thread;

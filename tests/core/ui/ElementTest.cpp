@@ -115,6 +115,7 @@ TEST_F(CElementTest, ConnectionsEndWhenTheyAreUndone) {
   EXPECT_EQ(m_button.Data(), 0u);
 }
 
+// Pins a mend: each connection holds its source.
 TEST_F(CElementTest, TheAdviserKeepsASourceThatEverybodyElseHasDropped) {
   CListener listener;
   CAtlAdviser adviser;

@@ -110,6 +110,7 @@ TEST_F(Pictures, TurnsAPaletteGrayAndOpaque) {
   EXPECT_EQ(PixelOf(*gray, 2), 0xFF959595);
 }
 
+// Pins a mend: each new background gets another name than the last.
 TEST_F(Pictures, KeepsOnlyTheLatestBackground) {
   const std::wstring first = SaveBackgroundBitmap(MakeBitmap(4).get());
   const std::wstring second = SaveBackgroundBitmap(MakeBitmap(5).get());

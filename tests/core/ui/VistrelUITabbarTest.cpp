@@ -103,6 +103,7 @@ TEST_F(CTabbarTest, TheIndicatorFollowsThePointerAndComesBack) {
   EXPECT_TRUE(m_driver.WaitUntil([this] { return IndicatorLeft() == 100; }));
 }
 
+// Pins a mend: a bar's timer and advises end with it.
 TEST_F(CTabbarTest, ADestroyedBarEndsItsOwnSlideButNotAnothers) {
   Attach(Id::First);
   m_driver.Hover(Get(Id::Bare).Get());

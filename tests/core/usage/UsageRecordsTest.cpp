@@ -36,6 +36,7 @@ TEST_F(UsageRecords, ARecordGoesOutInOneOpenedAndFinishedLog) {
 }
 
 // Each load and unload of the module would cost what its runtime keeps for the sending thread.
+// Pins a mend: the module is loaded once and kept.
 TEST_F(UsageRecords, TheModuleStaysLoadedFromOneSendingToTheNext) {
   const std::wstring module = kit::SuitePath(L"Hubcore.dll");
   SendTidexUERecord(L"<first>", L"");
@@ -81,6 +82,7 @@ TEST_F(UsageRecords, TheUsersSwitchStopsRecordsButNotClicks) {
                           L"a=safeclean&b=a" + version + L"&g=tray", L"a=safeclean&b=b" + version + L"&g=own"));
 }
 
+// Pins a mend: without the suite's folder no module is loaded by a bare name.
 TEST_F(UsageRecords, WithoutTheSuitesFolderNoModuleOnTheSearchPathIsLoaded) {
   const std::wstring program = kit::SuitePath(L"Tessavar.exe");
   const std::wstring planted = kit::SuitePath(L"Tidex\\Hubcore.dll");

@@ -107,6 +107,7 @@ TEST(XmlDocument, ReadsEveryFormOfAttribute) {
   EXPECT_EQ(document.GetAttributeName(5), L"");
 }
 
+// Pins a mend with its long tags: tag lengths keep their full width.
 TEST(XmlDocument, ReadsElementText) {
   const std::pair<std::wstring, std::wstring> cases[] = {
       {L"<r z>&AMP;&#x41;&bogus;<![CDATA[<&amp;>]]><!--c--></r>", L"&A&bogus;<&amp;>"},
@@ -123,6 +124,7 @@ TEST(XmlDocument, ReadsElementText) {
   }
 }
 
+// Pins a mend: a number past U+10FFFF stays as written.
 TEST(XmlDocument, ResolvesOnlyReferencesThatNameACharacter) {
   EXPECT_EQ(UnescapeText(L"&lt;&apos;&#20013;&#X4e2D;&#65z;&thetasym;&Eacute;&eacute;&&gt;"), L"<'中中AϑÉé&>");
   EXPECT_EQ(UnescapeText(L"&#x1F600;&#x10FFFF;"), L"\U0001F600\U0010FFFF");

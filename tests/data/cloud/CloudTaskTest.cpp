@@ -65,6 +65,7 @@ class CloudTask : public testing::Test {
   std::shared_ptr<IZorqTask> m_task;
 };
 
+// Pins a mend: a send that did not start leaves the task free.
 TEST_F(CloudTask, EveryOutcomeLeavesItFreeToRunAgain) {
   m_http.starts = false;
   EXPECT_EQ(m_task->Run(), E_FAIL);
@@ -84,6 +85,7 @@ TEST_F(CloudTask, EveryOutcomeLeavesItFreeToRunAgain) {
   EXPECT_EQ(m_http.closed, 4);
 }
 
+// Pins a mend: a failed load of the transfer module stays failed.
 TEST(CloudTaskManager, WithoutAServerNoRequestStartsAndAFailedLoadStaysFailed) {
   const auto task = CCloudTaskManager().GetTask(ZorqTaskType::RulesVersion, {}, {});
   ASSERT_TRUE(task);
@@ -115,6 +117,7 @@ TEST_F(CloudTask, AnAnswerOfAnyShapeIsReportedAsDone) {
               testing::ElementsAre(1, 5, 0, 3));
 }
 
+// Pins a mend: what a request in flight uses lives until it ends.
 TEST_F(CloudTask, ARequestInFlightKeepsItsModuleAndReachesNobody) {
   ASSERT_EQ(m_task->Run(), S_OK);
   m_task->SetCallback({});

@@ -103,6 +103,7 @@ TEST(PluginScore, MapsOntoTenLevels) {
   for (const auto& [score, level] : cases) EXPECT_NEAR(LegacyScoreToLevel(score), level, 0.001) << score;
 }
 
+// Pins mends: an unconfirmed removal keeps its item, and the removed flag is passed on.
 TEST_F(PluginComp, OnlyConfirmedRemovalsLeaveTheGroup) {
   sample::AddPlugin({L"a"});
   sample::AddPlugin({.id = L"held", .heldBy = kPluginHeldByInternetExplorer | kPluginHeldByChrome});
@@ -122,6 +123,7 @@ TEST_F(PluginComp, OnlyConfirmedRemovalsLeaveTheGroup) {
   EXPECT_THAT(CIniFile(CleanIniPath()).LoadSectionNames(), ElementsAre(L"plug_stubborn"));
 }
 
+// Pins a mend: the process flags are cleared after the restart.
 TEST_F(PluginComp, CloseAndCleanClosesAndRestartsTheBrowserOnce) {
   for (const wchar_t* id : {L"a", L"b", L"c"}) sample::AddPlugin({.id = id, .heldBy = kPluginHeldByInternetExplorer});
   sample::AddPlugin({.id = L"unchecked", .heldBy = kPluginHeldByExplorer});
@@ -153,6 +155,7 @@ TEST_F(PluginComp, TrustMovesAPluginAndSurvivesAFailedRemoval) {
   EXPECT_EQ(engine.Find(L"plug_a")->GetParent(), engine.Find(L"701_3"));
 }
 
+// Pins a mend: without a ready control the groups are reported empty.
 TEST_F(PluginComp, WithoutAControlTheGroupsAreReportedEmpty) {
   sample::AddPlugin({L"a"});
   sample::MakePluginControlRefuse();

@@ -51,6 +51,7 @@ class SoftComp : public testing::Test {
   const CIniFile m_log{GetCleanLogIniPath()};
 };
 
+// Pins a mend: a rebuild does not double the category's size.
 TEST_F(SoftComp, ScanReportsListedProgramsThenRebuildsThemInClassOrder) {
   AddChecked({.id = L"a", .size = 100});
   sample::AddProgram({.id = L"b", .size = 50, .properties = {{Rogue, L"1"}, {Description, L"noisy"}}});
@@ -120,6 +121,7 @@ TEST_F(SoftComp, RemovesCheckedProgramsAndLogsThem) {
   EXPECT_EQ(CIniFile(CleanIniPath()).GetString(L"soft_old", L"ignore"), L"");
 }
 
+// Pins a mend: a failed removal keeps its role and records and reports E_FAIL.
 TEST_F(SoftComp, AFailedRemovalIsNoSuccessAndTwoOfThemHideTheProgram) {
   sample::Program program{
       .id = L"tough",
@@ -178,6 +180,7 @@ TEST_F(SoftComp, ARemovedProgramsRoleIsHandedOn) {
   EXPECT_TRUE(IsOnDisk(L"p3-rogue")) << "checked, but not in the selection";
 }
 
+// Pins a mend: the flag is set before the command, and a refused run is not awaited.
 TEST_F(SoftComp, NeverWaitsForARunThatIsOverOrNeverBegan) {
   AddChecked({.id = L"a"});
   AddChecked({.id = L"b", .breaksRun = true});

@@ -79,6 +79,7 @@ TEST(TraceComp, HeldTracesStayUntilTheirProgramIsEnded) {
   EXPECT_NE(TimeOf(L"a"), L"");
 }
 
+// Pins a mend: an id that the engine does not know is skipped.
 TEST(TraceComp, AnUnknownIdNeverStandsForApplicationZero) {
   UseItems("2", "<item id='zero' defcheck='0'/><item id='unknown' installed='1'/>");
   sample::AddTrace({.id = L"zero", .entries = {L"x"}, .category = {}, .app = 0, .heldBy = L"Editor|"});
@@ -147,6 +148,7 @@ TEST(RegComp, RemovesKnownItemsInOneBatchAndLeavesABackup) {
               HasSubstr(L"\\a\\Entries]\r\n\"00000\"=\"C:\\\\old.dll\""));
 }
 
+// Pins a mend: search cookies are cleaned by their own part.
 TEST(CookieComp, RoutesSearchCookiesToTheirOwnEngineInEveryOperation) {
   UseItems("4",
            "<item id='web'/><item id='SoCookieBaidu' installed='1'/><item id='socookiegoogle' installed='1'/>"

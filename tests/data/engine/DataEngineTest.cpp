@@ -62,6 +62,7 @@ TEST_F(DataEngine, OnlyASynchronousScanKeepsToTheChosenCategories) {
   EXPECT_EQ(engine.Find(L"c1")->GetSize(), 30);
 }
 
+// Pins a mend: a request is refused before it changes anything while another is unfinished.
 TEST_F(DataEngine, ARequestDuringACleanIsRefusedAndChangesNothing) {
   sample::AddJunk({.id = L"a", .cleanGate = L"engine"});
   const CTestEngine engine;
@@ -125,6 +126,7 @@ TEST_F(DataEngine, AStopThatComesBeforeTheLoopStillCounts) {
   EXPECT_FALSE(engine->IsStopped());
 }
 
+// Pins a mend: a worker that outlasts the wait keeps what it uses alive.
 TEST_F(DataEngine, AWorkerThatOutlastsTheEngineKeepsTheTreeUntilItEnds) {
   sample::AddJunk({.id = L"a", .cleanGate = L"engine"});
   auto engine = std::make_unique<CTestEngine>();
@@ -163,6 +165,7 @@ TEST_F(DataEngine, ASelectionIsOneSetWhoseReportsSaySo) {
   EXPECT_EQ(engine.Clean({})->Reports().back().value1, 0);
 }
 
+// Pins a mend: an item that is no root has no component.
 TEST_F(DataEngine, ItemsOutsideAComponentAreScannedWithoutOne) {
   ResetToEmptySample(
       R"(<item id="top"><category id="x" scannocfg="1"/><category id="y"><item id="a"/></category></item>)");
@@ -206,6 +209,7 @@ TEST_F(DataEngine, CheckUpModeStretchesHowLongACleanIsRecent) {
   EXPECT_TRUE(scansInMode(L"examine"));
 }
 
+// Pins a mend: a failed engine is let go, so the next call tries again.
 TEST_F(DataEngine, TheHolderKeepsOnlyAnEngineThatIsReady) {
   auto& holder = GetDataEngineHolder();
   InstallRules("<unended>");
@@ -278,6 +282,7 @@ TEST(CleanResultData, KeepsOneResultForEachCategoryHeaviestFirst) {
   EXPECT_FALSE(data.GetCategoryResult(4));
 }
 
+// Pins a mend: held and cleaned findings are kept by reference until the reset.
 TEST(CleanResultData, HoldsItsItemsUntilReset) {
   CCleanResultData data;
   const auto item = BuildItem({L"a"});

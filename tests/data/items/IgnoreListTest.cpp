@@ -76,6 +76,7 @@ TEST_F(IgnoreList, StartsAfreshFromTheRecordsAtEachLoad) {
 }
 
 // An item that missed its record would be selected for cleaning against the user's wish.
+// Pins a mend: the list and the reload share one lock.
 TEST_F(IgnoreList, NeverSeesTheReaderHalfwayThroughAReload) {
   list.SetIgnored(a.Get(), true, path);
   ASSERT_TRUE(store.LoadIni());

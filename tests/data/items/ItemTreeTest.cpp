@@ -147,6 +147,7 @@ TEST_F(ItemTree, TerminateAndCleanLeavesUncheckedItemsAndKeepsTheResultsApart) {
   EXPECT_EQ(IdsOf(group->GetChildren()), L"leaves-unchecked held");
 }
 
+// Pins a mend: 64-bit amounts change under the item's lock, so no thread reads them torn.
 TEST_F(ItemTree, CleanedAmountsReachEveryAncestorWholeFromAnyThread) {
   constexpr LONGLONG kStep = 0x1'0000'0001;  // a torn read has two different halves
   constexpr int kSteps = 20000;
@@ -166,6 +167,7 @@ TEST_F(ItemTree, CleanedAmountsReachEveryAncestorWholeFromAnyThread) {
   EXPECT_EQ(root->GetSize(), -root->GetCleanedSize());
 }
 
+// Pins a mend: a VT_BOOL is read as the 16 bits that are written.
 TEST(ItemProperties, ABooleanIsReadAsSixteenBits) {
   const auto item = BuildItem({.id = L"a", .count = 0x1'0000'0007});
   VARIANT value{};
@@ -187,6 +189,7 @@ struct PluginItem final : CItemBase {
   }
 };
 
+// Pins a mend with its pinned plug-ins: a plug-in goes first, two of them are equal.
 TEST(ItemOrder, RanksByStateAndThenByWeightAndKeepsEqualsInPlace) {
   using enum ItemUnit;
   const auto category =

@@ -70,6 +70,7 @@ TEST_F(Container, FailsWithoutAnOpenArchiveOrAWritableFile) {
 }
 
 // What a sound archive holds is checked from outside, by tests/scripts/zip_exchange.py.
+// Pins a mend at its end: an archive that fails to close is a failure.
 TEST_F(Container, ZipWriterReportsWhatItCouldNotPack) {
   const std::wstring archive = folder.Path(L"out.zip");
   EXPECT_EQ(ZipFolderToFile(archive, folder.Path(), L"missing"), kZipFailed);

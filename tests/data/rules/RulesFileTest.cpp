@@ -105,6 +105,7 @@ TEST(RulesFile, AnUnusableFileFailsInitAndHarmsNothing) {
   EXPECT_EQ(engine->GetComponentCount(), 1);
 }
 
+// Pins a mend: only bytes that unpack and parse replace the rules file, in one move.
 TEST(RulesFile, OnlyRulesThatLoadReplaceTheGoodOnes) {
   ResetToEmptySample("");
   const auto newer = PackRules("\xEF\xBB\xBF<onekeyclean><ver>9.0.0.0</ver></onekeyclean>");

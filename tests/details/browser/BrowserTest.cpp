@@ -107,6 +107,7 @@ TEST_F(BrowserTest, ShowsItsOwnMenuOnlyInTextInputs) {
   EXPECT_EQ(info.dwFlags, 0x24009Eu);
 }
 
+// Pins a mend: only web addresses reach the system opener.
 TEST_F(BrowserTest, ThePageOpensWebAddressesAndNothingElse) {
   for (const wchar_t* refused : {L"C:\\x.exe", L"\\\\host\\x.exe", L"file:///C:/x.exe", L"http://a/\" --switch", L""}) {
     EXPECT_EQ(CallExternal(L"LowOpenUrl", {refused}), 0) << refused;
@@ -129,6 +130,7 @@ TEST_F(BrowserTest, TheLoginWindowIsOfferedOnlyWhileLoggedOut) {
               ElementsAre(L"result safe 1401 ZelkPluginCleanerWndClass", L"show PluginCleaner 4"));
 }
 
+// Pins a mend: a wrong count or type of the page's arguments runs nothing.
 TEST_F(BrowserTest, EachWindowHasIdsOfItsOwnAndChecksWhatThePagePasses) {
   const auto second = win::MakeCom<CIEWndAx>();
   ASSERT_TRUE(second->CreateBrowser(m_parent.Handle(), {}));

@@ -61,6 +61,7 @@ COLORREF PixelOf(const std::wstring& path, int x, int y) {
   return GetPixel(dc.get(), x, y);
 }
 
+// Pins a mend: a tile of no width or height counts as no picture.
 TEST(SkinBackground, CoversThePictureWithTheSkinOrLeavesItWhite) {
   SetUpTheme();
   // No skin means a tile of no size, which must not keep the tiling going.
@@ -171,6 +172,7 @@ class PluginVoteTest : public testing::Test {
   CWindowDriver m_driver;
 };
 
+// Pins a mend: a payload shorter than the record is ignored.
 TEST_F(PluginVoteTest, SignsInAfterALoginThatIsReportedInFull) {
   Open(L"http://poll.example.org/p?t=1");
   TellLogin(9, 8);
@@ -222,6 +224,7 @@ TEST_F(PluginVoteTest, WithoutAVoteAddressOpensTheBuiltInPollAndSignsInToTheEncy
   EXPECT_THAT(CookiesOf(L"http://wiki.tessavar.example/"), HasSubstr(L"Q=qq"));
 }
 
+// Pins a mend: a browser that cannot be made brings the error panel.
 TEST_F(PluginVoteTest, ShowsTheErrorPanelWhenTheControlDoesNotStart) {
   m_control->activation = E_FAIL;
   Open(L"http://vote.example.org/p?t=1");

@@ -66,6 +66,7 @@ TEST_F(AnimationTest, ResizeClampsItsLastStepAndKeepsItsAnchor) {
   EXPECT_THAT(m_ends, ElementsAre(AnimationEnd::Resized, AnimationEnd::Resized));
 }
 
+// Pins a mend: a style that another's tick removes is not ticked.
 TEST_F(AnimationTest, ACycleRunsUntilRemovedEvenFromInsideAnotherOnesTick) {
   ASSERT_TRUE(m_scope.Run(2, std::make_unique<CAnimationStyleFadeInOutCycle>(m_frame)));
   EXPECT_FALSE(m_scope.Run(2, std::make_unique<CAnimationStyleFadeInOutCycle>(m_stage.Label())));
@@ -104,6 +105,7 @@ TEST_F(AnimationTest, MotionsArriveExactlyAndMayBeDestroyedInTheirEnd) {
 }
 
 // Whatever the motion thread has posted by then reaches nobody: no step moves the element and no second end comes.
+// Pins a mend: steps posted by the motion thread do nothing once the animation is stopped or gone.
 TEST_F(AnimationTest, AMotionThatIsStoppedFinishedOrDestroyedDropsWhatItHasPosted) {
   using Ending = void (*)(std::unique_ptr<CMotionAnimation>&);
   const struct {

@@ -105,6 +105,7 @@ TEST_F(ControlsTest, PicturesAreDrawnGreyAndABorderNeedsItsTree) {
   EXPECT_EQ(m_stage.PixelAt(225, 5), RGB(222, 222, 222));
 }
 
+// Pins a mend: a clear forgets the current name too.
 TEST_F(ControlsTest, ScanProgressReportsEachIconOnceAndNoneAfterClear) {
   const auto progress = CreateScanProgress({0, 0, 24, 24}, m_stage.Root());
   progress->SetCallback(m_lifetime.Weak<IScanProgressCallback>(this));
@@ -122,6 +123,7 @@ TEST_F(ControlsTest, ScanProgressReportsEachIconOnceAndNoneAfterClear) {
   EXPECT_THAT(m_heard, ElementsAre(L"a", L"b", L"c"));
 }
 
+// Pins a mend: the bar's timers end with it.
 TEST_F(ControlsTest, AProgressBarCreepsOnAndItsTimersEndWithIt) {
   auto bar = CreateProgressControl({0, 0, 400, 4}, m_stage.Root());
   EXPECT_EQ(bar->SetPos(5000), 920);

@@ -82,6 +82,7 @@ TEST_F(ScanListItemTest, WithoutTheOwnersConsentNothingIsChecked) {
   }
 }
 
+// Pins a mend: a row that the question destroys goes no further.
 TEST_F(ScanListItemTest, ARowThatIsDestroyedDuringTheQuestionGoesNoFurther) {
   EXPECT_CALL(m_owner, ConfirmCheck).WillOnce([this](IItem* item) {
     m_list.RemoveItemRow(item);
@@ -93,6 +94,7 @@ TEST_F(ScanListItemTest, ARowThatIsDestroyedDuringTheQuestionGoesNoFurther) {
   EXPECT_EQ(GetItemRow(Item(L"unticked")), nullptr);
 }
 
+// Pins a mend: a later call does nothing once its row is destroyed.
 TEST_F(ScanListItemTest, DetailsOpenAfterAClickUnlessTheRowIsGoneByThen) {
   bool opened = false;
   EXPECT_CALL(m_owner, ShowItemDetail(GetItemRow(Item(L"mixed")))).WillOnce([&opened] { opened = true; });
@@ -108,6 +110,7 @@ TEST_F(ScanListItemTest, DetailsOpenAfterAClickUnlessTheRowIsGoneByThen) {
   EXPECT_TRUE(Item(L"alone")->GetCheck());
 }
 
+// Pins a mend: the owner is tested before it is called.
 TEST_F(ScanListItemTest, SetCheckWorksWithoutAnOwnerAndTellsOneThatThereIs) {
   EXPECT_CALL(m_owner, OnRowCheckChanged(Item(L"alone")));
   Item(L"alone")->SetCheck(FALSE, TRUE);

@@ -86,6 +86,7 @@ TEST_F(ScanListMotionTest, ALiveGroupAndItsNewLinesGrowInOnTop) {
   EXPECT_FALSE(Part(L"j7", TileId::ScanLight).IsVisible());
 }
 
+// Pins mends: a destroyed group removes its animations and signals a start event it owed.
 TEST_F(ScanListMotionTest, ClearingEndsEveryAnimationAndReleasesTheQueue) {
   LayOutNumberedJunk(8);
   Scan();
@@ -138,6 +139,7 @@ TEST_F(ScanListMotionTest, AGroupCollapsesToItsTitleRowAndBack) {
   EXPECT_FALSE(HeaderPart(L"101", GroupId::ExpandButton).IsDisabled());
 }
 
+// Pins a mend: a drawer's close ends at the height before the drawer.
 TEST_F(ScanListMotionTest, TheDrawerOpensBatchByBatchAndClosesWithoutATrace) {
   LayOutNumberedJunk(1, 30);
   ShowResults();

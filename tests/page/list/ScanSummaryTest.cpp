@@ -80,6 +80,7 @@ TEST_F(ScanSummaryTest, SumsOnlyWhatIsChecked) {
   EXPECT_FALSE(HasSelectedFinding(m_categories));
 }
 
+// Pins mends: a childless finding is its own content, for the check and for the sums.
 TEST_F(ScanSummaryTest, AChildlessFindingIsItsOwnContent) {
   const SelectionSummary junk = SelectOnly({L"alone"});
   EXPECT_TRUE(junk.hasTrash);

@@ -100,6 +100,7 @@ TEST_F(CRiskDialogTest, LeavingAllOutUnchecksThemForGood) {
   EXPECT_TRUE(m_engine->Find(L"junk")->GetCheck());
 }
 
+// Pins a mend: a finding right under its category is reported itself.
 TEST_F(CRiskDialogTest, LeavingOneOutReportsTheItemThatHasTheTile) {
   Open();
   const std::tuple<const wchar_t*, const wchar_t*, PopUICommand> steps[] = {
@@ -141,6 +142,7 @@ TEST_F(CRiskDialogTest, ARowShowsItsTextsAlsoWhenTheThemeHidesThemInTheTemplate)
   EXPECT_EQ(Answer(), CCleanRiskUIPage::kGoOn);
 }
 
+// Pins mends: without its page the dialog ends calling off, and only going on lets the clean run.
 TEST_F(CRiskDialogTest, WithoutItsPageItCallsTheCleanOff) {
   const CScopedFile page(L"Config\\newui\\themes\\default\\Tidex\\XML\\CleanRiskPage.xml", std::nullopt);
   Open();
@@ -179,6 +181,7 @@ TEST_F(CQuestionDialogTest, WithoutItsPageTheRestartPromptRestartsNothing) {
 
 // A prompt that opens on its own, as after a clean, while another window stands modal over the page, goes over that
 // window. Closing it gives the input back to that window and leaves the page as disabled as it found it.
+// Pins a mend: a prompt that opens on its own is owned by the window modal over the page.
 TEST_F(CQuestionDialogTest, ARestartPromptOverAnotherModalWindowLeavesThePageDisabled) {
   struct : win::CWindowImpl {
     win::MessageResult OnMessage(UINT, WPARAM, LPARAM) override { return std::nullopt; }

@@ -125,6 +125,7 @@ TEST_F(CAutoCleanSettingUIPageTest, CancelAndClosingStoreNothing) {
   }
 }
 
+// Pins a mend: the box's rewrite of a typed hour does not re-enter it.
 TEST_F(CAutoCleanSettingUIPageTest, TheHourStaysWithinTheDay) {
   Open();
   ASSERT_TRUE(m_driver.Click(Id::Switch));
@@ -162,6 +163,7 @@ TEST_F(CAutoCleanSettingUIPageTest, WithoutTheCleanProgramTheSwitchStaysOff) {
   EXPECT_THAT(kit::Journal::Read(L"click"), ElementsAre(HasSubstr(L"b=settings_autoclean=0&"))) << "off, nothing more";
 }
 
+// Pins a mend: a foreign quit ends the window and is posted again.
 TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPassedOn) {
   MSG quit{};
   m_driver.Start([&] {

@@ -151,6 +151,7 @@ TEST_F(CRestoreZoneDlgTest, AShowingOverAnotherOwnerFreesTheFirst) {
   DestroyWindow(other);
 }
 
+// Pins mends: a failed page is hidden and bound to no tab, and the bar is attached all the same.
 TEST_F(CRestoreZoneDlgTest, APageThatFailsIsHiddenAndItsTabDoesNothing) {
   // The plug-in page is the default one: without it the other tabs must still work.
   for (const Outcome failure : {Outcome::FailedWithRoot, Outcome::FailedWithoutRoot}) {
@@ -189,6 +190,7 @@ TEST_F(CRestoreZoneDlgTest, WithoutItsPageFileOrItsTabsTheWindowStillClosesAndFr
   }
 }
 
+// Pins a mend: destruction enables the owner and takes the window and its sinks.
 TEST_F(CRestoreZoneDlgTest, DestroyingTheCentreWhileItIsOpenTakesItsWindowAndPagesAndFreesTheOwner) {
   HWND window = nullptr;
   {

@@ -95,6 +95,7 @@ TEST_F(CClassicCleanDlgTest, HostsTheThreePagesOfTheSuiteUnderItsTabs) {
   EXPECT_THAT(kit::Journal::Read(L"classic-page"), IsEmpty());
 }
 
+// Pins a mend: a failed page keeps the other tabs working.
 TEST_F(CClassicCleanDlgTest, APageThatIsNotMadeLeavesItsTabEmptyAndTheOthersWorking) {
   kit::StandInOptions::Set(L"Appsweep", L"NoPage", L"1");
   CClassicCleanDlg window(m_page);

@@ -199,6 +199,7 @@ TEST_F(CPluginRestoreWndTest, RestoringTheCheckedReportsOnlyTheFailures) {
   EXPECT_TRUE(m_driver.IsEnabled(Id::RestoreSelected));
 }
 
+// Pins a mend: selections wait until the restore's end is handled.
 TEST_F(CPluginRestoreWndTest, ASelectionWhileARestoreRunsWaitsForItsEnd) {
   Remove({.id = L"asks", .attributes = {{L"6661", L"4"}, {L"6662", L"q"}}}, 10);
   Remove({.id = L"next"}, 20);
@@ -221,6 +222,7 @@ TEST_F(CPluginRestoreWndTest, ASelectionWhileARestoreRunsWaitsForItsEnd) {
   EXPECT_EQ(kit::Journal::Read(L"plugin-caller").size(), 2 * listings);
 }
 
+// Pins a mend: a refused delete keeps its row.
 TEST_F(CPluginRestoreWndTest, DeletesOnlyWhatTheUserConfirmsAndTheStoreLetsGo) {
   Remove({.id = L"gone"}, 10);
   Remove({.id = L"kept", .attributes = {{L"Undeletable", L"1"}}}, 20);

@@ -293,6 +293,7 @@ TEST_F(SectionLoader, RestoreOutcomesAndQuestions) {
   }
 }
 
+// Pins a mend: a failed delete keeps its item.
 TEST_F(SectionLoader, DeletesOnlyWhatTheStoreLetsGo) {
   Remove({L"gone"}, 1 * kSecond);
   Remove({.id = L"kept", .attributes = {{L"Undeletable", L"1"}}}, 2 * kSecond);
@@ -314,6 +315,7 @@ TEST_F(SectionLoader, DeletesOnlyWhatTheStoreLetsGo) {
   EXPECT_EQ(Titles(), L"kept ");
 }
 
+// Pins a mend: a refused request changes nothing and says so.
 TEST_F(SectionLoader, ARefusedRequestChangesNothing) {
   Remove({.id = L"asks", .attributes = {{L"6661", L"4"}, {L"6662", L"q"}}}, 1 * kSecond);
   Remove({L"other"}, 2 * kSecond);
@@ -341,6 +343,7 @@ TEST_F(SectionLoader, ARefusedRequestChangesNothing) {
   EXPECT_TRUE(win::FolderExists(kit::CPluginArchive::Quarantine().List().back().folder));
 }
 
+// Pins a mend: a request made from the end callback is not lost.
 TEST_F(SectionLoader, ARequestFromTheEndCallIsNotLost) {
   Remove({L"p"}, kSecond);
   recorder.OnEnd([this] { EXPECT_TRUE(loader.StartScan(&recorder)); });
@@ -358,6 +361,7 @@ TEST_F(SectionLoader, ARequestFromTheEndCallIsNotLost) {
   EXPECT_THAT(loader.GetItems(), IsEmpty());
 }
 
+// Pins a mend: a job that throws still ends.
 TEST_F(SectionLoader, AJobThatThrowsStillEndsAndTheNextOneRuns) {
   Remove({L"p"}, kSecond);
   recorder.ThrowAtNextBegin();
@@ -369,6 +373,7 @@ TEST_F(SectionLoader, AJobThatThrowsStillEndsAndTheNextOneRuns) {
   EXPECT_THAT(recorder.TakeCalls(), ElementsAre(L"scan-begin", L"scan-end", L"scan-begin", L"scan-end"));
 }
 
+// Pins a mend: the worker goes first, then the items, then the stores.
 TEST_F(SectionLoader, GoesWhileItsWorkerStillRestores) {
   Remove({.id = L"asks", .attributes = {{L"6661", L"4"}, {L"6662", L"q"}}}, 1 * kSecond);
   Remove({.id = L"next", .files = {}}, 2 * kSecond);

@@ -59,6 +59,7 @@ TEST(SoftHistory, ListsTheNewestRemovalFirst) {
   }
 }
 
+// Pins a mend: an id that is not plain starts nothing and gets the default icon.
 TEST(SoftHistory, LinksGoToTheSoftwareManagerOrTheWebSearchAndNeverAddArguments) {
   kit::Journal::Clear();
   struct Case {
@@ -137,7 +138,7 @@ TEST_F(CSoftHistoryPageTest, DeletesTheCheckedSectionsWithoutAsking) {
   EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
 }
 
-// A mend: the buttons follow the rows that stay checked, where the plain rule would disable the delete button.
+// Pins mends: a failed delete keeps its row, and the buttons follow the rows that stay checked.
 TEST_F(CSoftHistoryPageTest, ASectionThatStaysInTheLogKeepsItsCheckedRowAndTheDeleteButton) {
   WriteCleanLog({{L"a", L"A", L"2"}, {L"b", L"B", L"1"}});
   Open(2);

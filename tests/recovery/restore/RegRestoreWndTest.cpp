@@ -81,6 +81,7 @@ TEST_F(CRegRestoreWndTest, SelectAllFollowsTheRowsAndTogglesThem) {
   EXPECT_FALSE(m_driver.IsEnabled(Id::DeleteSelected));
 }
 
+// Pins a mend: a failed delete keeps its row and the total.
 TEST_F(CRegRestoreWndTest, DeletesOnlyWhatTheUserConfirmedAndCouldBeDeleted) {
   AddBackups(2);
   Open(2);
@@ -132,6 +133,7 @@ TEST_F(CRegRestoreWndTest, RestoreStartsTheEditorAndLeavesTheList) {
   EXPECT_EQ(BackupCount(), 1u);
 }
 
+// Pins a mend: no timer starts while one is pending.
 TEST_F(CRegRestoreWndTest, QuickSelectionsRebuildOnce) {
   AddBackups(1);
   Create();

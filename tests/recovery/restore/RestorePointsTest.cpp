@@ -18,6 +18,7 @@ SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour = 12, WORD minute = 0) 
   return {.wYear = year, .wMonth = month, .wDay = day, .wHour = hour, .wMinute = minute};
 }
 
+// Pins a mend: a backup is grouped by calendar days, so one dated ahead is not yesterday.
 TEST(RestorePoints, AreGroupedByCalendarDays) {
   struct Case {
     SYSTEMTIME created;
@@ -40,6 +41,7 @@ TEST(RestorePoints, AreGroupedByCalendarDays) {
   }
 }
 
+// Pins a mend: an undated backup goes last, so that the order stays a strict one.
 TEST(RestorePoints, ListNewestFirstAndUndatedLast) {
   const std::wstring folder = ClearRegistryBackups();
   const std::wstring older = WriteRegistryBackup(L"older.reg", L"a", 0);
@@ -73,6 +75,7 @@ TEST(RestorePoints, ListNewestFirstAndUndatedLast) {
   EXPECT_FALSE(CompareRestorePointsByTime(undated, undated));
 }
 
+// Pins a mend: a failure leaves no earlier script behind.
 TEST(RestorePoints, ScriptIsWrittenAfreshOrNotAtAll) {
   ClearRegistryBackups();
   const std::wstring backup = GetRegistryBackupFolder() + L"seed.reg";
@@ -94,6 +97,7 @@ TEST(RestorePoints, ScriptIsWrittenAfreshOrNotAtAll) {
   }
 }
 
+// Pins a mend: the editor starts only after the whole backup was read and written.
 TEST(RestorePoints, EditorGetsTheQuotedScriptOnlyWhenItWasWritten) {
   const CStandInRegistryEditor editor;
   ClearRegistryBackups();

@@ -75,6 +75,7 @@ class CloudRefresh : public testing::Test {
   const std::string m_installed = RulesOf("1.9.99.99");
 };
 
+// Pins a mend: a fast answer is not lost, since the wait is set up before the task runs.
 TEST_F(CloudRefresh, MissingRulesAreFetchedWithinInit) {
   for (const bool early : {false, true}) {
     DeleteFileW(RulesFilePath().c_str());
@@ -115,6 +116,7 @@ TEST_F(CloudRefresh, NothingIsAskedWithoutPermissionOrAfterAFailure) {
   EXPECT_THAT(m_server.Queries(), IsEmpty());
 }
 
+// Pins mends: only bytes that load replace the rules, and only loaded rules make the engine ready.
 TEST_F(CloudRefresh, BadDownloadsHarmNoRulesAndReadyNoEngine) {
   std::string wrongCheckByte = RulesOf("2.0.0.1");
   wrongCheckByte.back() ^= 1;
@@ -150,6 +152,7 @@ TEST_F(CloudRefresh, AnAbsentAnswerEndsTheWaitWithoutRules) {
   EXPECT_FALSE(win::MakeCom<CDataEngine>()->Init(nullptr));
 }
 
+// Pins a mend: a late answer reaches nobody once the engine is released.
 TEST_F(CloudRefresh, ALateAnswerReachesNobodyAndOtherEnginesGoOn) {
   Offer("2.0.0.1", {});
   m_server.SetReply(kRulesData, {.body = ValueAnswer(kRulesData, EncodeBase64(RulesOf("9.0.0.0"))), .held = true});
@@ -166,6 +169,7 @@ TEST_F(CloudRefresh, ALateAnswerReachesNobodyAndOtherEnginesGoOn) {
   EXPECT_EQ(RulesFile(), RulesOf("2.0.0.1"));
 }
 
+// Pins a mend: closing wakes the refresh worker.
 TEST_F(CloudRefresh, ClosingWakesTheWaitingWorker) {
   DeleteFileW(RulesFilePath().c_str());
   Offer("2.0.0.1", {});
@@ -220,6 +224,7 @@ TEST_F(CloudIcons, OnlyANewerPackageIsFetchedAndOnlyOnce) {
   EXPECT_EQ(win::ReadWholeFile(m_path), m_content);
 }
 
+// Pins a mend: a failed or empty package keeps the old one.
 TEST_F(CloudIcons, AFailedInstallationKeepsTheOldPackage) {
   EXPECT_EQ(Check(L"1", "2", PackRules("short")), 0u);
   EXPECT_EQ(Check(L"1", "2", ScrambleContainer(MakeZip({{"folder/", ""}, {"file", m_content}}))), 0u);

@@ -205,6 +205,7 @@ TEST(Engine, StopEndsAScanInTheMiddleOfAnItem) {
 
 // The host may free the library as soon as it has released its engine, while a worker that would not end in time
 // is still running in the library's code.
+// Pins a mend: a running worker pins the library through an unload.
 TEST(Engine, AWorkerThatOutlastsItsEngineKeepsTheLibraryLoaded) {
   ResetToEmptySample(R"(<component id="1"><category id="c"><item id="slow"/></category></component>)");
   const kit::CGate gate(L"outlasts the engine");

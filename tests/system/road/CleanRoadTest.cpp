@@ -134,6 +134,7 @@ TEST_F(CCleanRoadTest, CleansWhatWasChosenAndNothingElse) {
   EXPECT_FALSE(m_driver.IsEnabled(CleanButton));
 }
 
+// Pins mends: each replay clears its slide flag, and the result's buttons are advised once.
 TEST_F(CCleanRoadTest, LaterRoundsBehaveAsTheFirst) {
   OpenPage();
   std::vector<std::wstring> firstTiles;
@@ -245,6 +246,7 @@ TEST_F(CCleanRoadTest, HeldFindingsAreLeftAloneUnlessTheUserClosesTheirPrograms)
   EXPECT_TRUE(IsInstalled(L"rogue"));
 }
 
+// Pins a mend: only the risk dialog's go-on answer lets the clean run.
 TEST_F(CCleanRoadTest, NothingIsCleanedWhenTheRiskDialogCannotBeCreated) {
   ResetToEmptyRoadSample();
   sample::AddJunk({.id = L"bin", .files = {{L"a", 1}}});
@@ -258,12 +260,14 @@ TEST_F(CCleanRoadTest, NothingIsCleanedWhenTheRiskDialogCannotBeCreated) {
   EXPECT_THAT(ReadClicks(), Not(Contains(L"clean")));
 }
 
+// Pins a mend: the queue waits only for animations that started.
 TEST_F(CCleanRoadTest, AScanDoesNotWaitForAGroupThatWasNotAdded) {
   ResetToEmptySample(R"(<component id="1" unit="1"><category id="101"/><category id="101"/></component>)");
   OpenPage();
   EXPECT_TRUE(m_user.Scan());
 }
 
+// Pins a mend: a failed removal is not shown as cleaned.
 TEST_F(CCleanRoadTest, AFailedRemovalIsNotShownAsCleaned) {
   ResetToEmptyRoadSample();
   sample::AddProgram(
@@ -285,6 +289,7 @@ TEST_F(CCleanRoadTest, AFailedRemovalIsNotShownAsCleaned) {
   EXPECT_EQ(m_driver.Text(CleanedCount), L"已清理 0 项");
 }
 
+// Pins a mend: closing the page cancels the calls that would use the freed engine.
 TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
   const auto clean = [this] { return m_user.WaitForScanResult() && (CleanIgnoringRisks(), true); };
   const std::pair<const char*, std::function<bool()>> points[] = {

@@ -30,6 +30,7 @@ class CPageTest : public test::CHostedPageTest {
   }
 };
 
+// Pins a mend: a second page keeps the theme package that the process added once.
 TEST_F(CPageTest, StartsAndEndsTwiceInOneProcess) {
   for (int round = 0; round < 2; ++round) {
     kit::Journal::Clear();
@@ -53,6 +54,7 @@ TEST_F(CPageTest, StartsAndEndsTwiceInOneProcess) {
 
 // A scan would free the findings that a window over the page shows, so a command that would start one waits for no
 // such window: it is dropped.
+// Pins a mend: a command that would start a scan is dropped under a modal window.
 TEST_F(CPageTest, ACommandStartsNoScanWhileAWindowStandsModalOverThePage) {
   OpenPage();
   EXPECT_TRUE(Navigate(L"qinglilaji"));
@@ -68,6 +70,7 @@ TEST_F(CPageTest, ACommandStartsNoScanWhileAWindowStandsModalOverThePage) {
   EXPECT_FALSE(m_driver.IsShown(BannerId::Clean));
 }
 
+// Pins a mend: a null site destroys only the new object.
 TEST_F(CPageTest, WithoutASiteNothingHappensToTheThemeOrToALivePage) {
   OpenPage();
   const CScopedFile stale(InTheme(L"Tidex\\old_theme.ui"), "");
@@ -79,6 +82,7 @@ TEST_F(CPageTest, WithoutASiteNothingHappensToTheThemeOrToALivePage) {
   EXPECT_TRUE(m_driver.WaitUntil([this] { return m_driver.IsEnabled(BannerId::Clean); }));
 }
 
+// Pins a mend: a null engine skips the theme's removal.
 TEST_F(CPageTest, NeedsNeitherAnEngineNorASinkFromItsHost) {
   const CScopedFile stale(InTheme(L"Tidex\\old_theme.ui"), "");
   IVistrelUIPage* const page = host::LoadPageFactory()(nullptr, Host().PageSite(), nullptr);

@@ -36,6 +36,7 @@ class CStartUpErrorTest : public test::CHostedPageTest, public testing::WithPara
   }
 };
 
+// Pins a mend in its case of element 6626: a COM error in start-up gives the step's code.
 TEST_P(CStartUpErrorTest, TellsTheCodeOpensTheHomePageAndEndsTheHost) {
   const auto& [file, lostId, code] = GetParam();
   const std::wstring path = std::wstring(L"Config\\newui\\themes\\default\\") + file;
