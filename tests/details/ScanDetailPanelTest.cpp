@@ -296,6 +296,24 @@ TEST_F(CScanDetailPanelTest, AnEntryThatTurnsOutHeldWaitsForTheAnswerAndIsResetB
   EXPECT_THAT(kit::Journal::Read(L"junk-terminate"), IsEmpty());
 }
 
+// A departure: every held row tells that it waits, where only the first one would.
+TEST_F(CScanDetailPanelTest, EveryEntryThatTurnsOutHeldInOneCleanWaitsForItsProgram) {
+  Scan();
+  const auto item = win::MakeCom<CScriptedItem>(L"g");
+  for (const wchar_t* name : {L"first", L"second"}) item->Add(name).cleanResult = kItemHeld;
+  item->Add(L"free");
+  item->SetCheck(TRUE, TRUE);
+  Open(item.Get());
+
+  m_driver.Click(Id::CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::ItemWarning));
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  m_driver.Settle();
+  EXPECT_EQ(Status(L"first"), L"等待关闭程序");
+  EXPECT_EQ(Status(L"second"), L"等待关闭程序");
+  EXPECT_EQ(Status(L"free"), L"清理完成");
+}
+
 TEST_F(CScanDetailPanelTest, ASingleEntryThatTurnsOutHeldGetsItsWarning) {
   Scan();
   const auto item = win::MakeCom<CScriptedItem>(L"g");
