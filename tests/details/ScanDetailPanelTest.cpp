@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "DetailDialogTest.h"
 #include "ScriptedItem.h"
 #include "details/DetailDispatcher.h"
@@ -10,6 +12,7 @@
 #include "win/Files.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
+#include "win/ScopeExit.h"
 
 namespace tidex::test {
 namespace {
@@ -383,7 +386,16 @@ TEST_F(CScanDetailPanelTest, OnlyALineThatIsCutOffGetsATip) {
 
 TEST_F(CScanDetailPanelTest, OneDialogIsOpenAtATime) {
   Open(static_cast<IItem*>(nullptr));
-  EXPECT_FALSE(ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), nullptr, &m_owner, false));
+  // A window that the open dialog leaves enabled, so that only the guard stands in the way.
+  const HWND other =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  const win::ScopeExit destroy([&] { DestroyWindow(other); });
+  ASSERT_TRUE(IsWindowEnabled(other));
+  std::optional<bool> shown;
+  m_driver.Start([&] { shown = ShowItemDetailDialog(other, GetDetailDialogGuard(), nullptr, &m_owner, false); });
+  ASSERT_TRUE(shown.has_value()) << "a second dialog is open";
+  EXPECT_FALSE(*shown);
+
   m_driver.Click(Id::CloseButton);
   ASSERT_TRUE(m_driver.WaitUntilFinished());
   EXPECT_TRUE(GetDetailDialogGuard());
