@@ -15,8 +15,6 @@ inline constexpr wchar_t kDetailDoneStyle[] = L"tidex_static_detail_green";
 inline constexpr wchar_t kCheckBoxImage[] = L"IDR_CHECKBOX_BUTTON";
 inline constexpr wchar_t kOpenFolderImage[] = L"IDR_OPENDIR";
 
-// Shows a text that is as wide as it needs to be. A null style keeps the theme's.
-void ShowLabel(const CElement& label, const std::wstring& text, const wchar_t* style = nullptr);
 // A change of a text's format bits; `ReplaceFormat` makes the bits its whole format.
 struct FormatChange {
   DWORD add = 0;
@@ -34,7 +32,10 @@ struct LimitedFormat {
 inline constexpr LimitedFormat kPluginNameFormat{
     {vistrel::kFormatVCenter | vistrel::kFormatClip},
     {vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter | vistrel::kFormatClip}};
-// The same, but a text wider than `maxWidth` (before scaling) is cut there with an ellipsis.
+
+// Shows a text that is as wide as it needs to be. A null style keeps the theme's.
+void ShowLabel(const CElement& label, const std::wstring& text, const wchar_t* style = nullptr);
+// The same, but a text wider than `maxWidth` (before scaling) is cut there, in the format given for a cut text.
 void ShowLimitedLabel(const CElement& label, const std::wstring& text, int maxWidth, const wchar_t* style = nullptr,
                       const LimitedFormat& format = {});
 // Shows a path at the theme's width; one that is too long loses its middle.
