@@ -204,6 +204,7 @@ struct Isite : IUnknown {
   HWND Window() { return Read(&Isite::GetWindow); }
   HFONT Font() { return Read(&Isite::GetFont); }
   DWORD State() { return Read(&Isite::GetState); }
+  DWORD Format() { return Read(&Isite::GetFormat); }
   SHORT Check() { return Read(&Isite::GetCheck); }
   WORD Alpha() { return Read(&Isite::GetAlpha); }
   vistrel::ImageValue Image() { return Read(&Isite::GetImage); }

@@ -77,6 +77,14 @@ TEST_F(CCloudDetailPanelTest, GroupsFilesByFolderAndKeepsTheBoxesInStep) {
   m_driver.Screenshot(L"cloud-detail");
 }
 
+TEST_F(CCloudDetailPanelTest, AFolderShowsItsWholePath) {
+  Scan();
+  Open(L"cloud");
+  const auto path = m_driver.Find(Id::GroupPath, Group(L"setup").Get());
+  EXPECT_EQ(path->Format(), vistrel::kFormatSingleLine | vistrel::kFormatVCenter);
+  EXPECT_EQ(path->Rect().right - path->Rect().left, CElement(path.Get()).TextExtent().cx);
+}
+
 TEST_F(CCloudDetailPanelTest, TrustingAFileMovesTheNextOneUp) {
   sample::AddJunk({.id = L"c2", .files = sample::NumberedFiles(L"logs\\f%02d.log", 25, 1)});
   Scan();

@@ -139,6 +139,20 @@ TEST_F(CPluginDetailPanelTest, SortsByScoreAndByTheShareOfUsersWhoRemovedThem) {
   EXPECT_EQ(description->Rect().bottom - description->Rect().top, 20 + line.cy);
 }
 
+TEST_F(CPluginDetailPanelTest, ANameKeepsItsFormatAlsoWhenCut) {
+  const std::wstring longName(30, L'名');
+  sample::AddPlugin({.id = L"a", .title = L"A", .cleanType = PluginCleanType::Optional});
+  sample::AddPlugin({.id = L"b", .title = longName, .cleanType = PluginCleanType::Optional});
+  Scan();
+  Open(L"701_3");
+
+  using namespace vistrel;
+  const DWORD line = kFormatSingleLine;  // the engine's own
+  EXPECT_EQ(m_driver.Find(Id::RowName, Row(L"A").Get())->Format(), line | kFormatVCenter | kFormatClip);
+  EXPECT_EQ(m_driver.Find(Id::RowName, Row(longName).Get())->Format(),
+            line | kFormatEndEllipsis | kFormatVCenter | kFormatClip);
+}
+
 // Pins a mend: two unscored rows are equal.
 TEST_F(CPluginDetailPanelTest, ScoresCompareAsTheTableSays) {
   const PluginSortFacts unscored{.votable = true, .score = 0.0005f, .cleanRatio = 50};

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "DetailDialogTest.h"
 #include "ScriptedItem.h"
 #include "details/DetailDispatcher.h"
@@ -10,6 +12,7 @@
 #include "win/Files.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
+#include "win/ScopeExit.h"
 
 namespace tidex::test {
 namespace {
@@ -299,6 +302,24 @@ TEST_F(CScanDetailPanelTest, AnEntryThatTurnsOutHeldWaitsForTheAnswerAndIsResetB
   EXPECT_THAT(kit::Journal::Read(L"junk-terminate"), IsEmpty());
 }
 
+// A departure: every held row tells that it waits, where only the first one would.
+TEST_F(CScanDetailPanelTest, EveryEntryThatTurnsOutHeldInOneCleanWaitsForItsProgram) {
+  Scan();
+  const auto item = win::MakeCom<CScriptedItem>(L"g");
+  for (const wchar_t* name : {L"first", L"second"}) item->Add(name).cleanResult = kItemHeld;
+  item->Add(L"free");
+  item->SetCheck(TRUE, TRUE);
+  Open(item.Get());
+
+  m_driver.Click(Id::CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::ItemWarning));
+  ASSERT_TRUE(WaitUntilEngineIdle());
+  m_driver.Settle();
+  EXPECT_EQ(Status(L"first"), L"等待关闭程序");
+  EXPECT_EQ(Status(L"second"), L"等待关闭程序");
+  EXPECT_EQ(Status(L"free"), L"清理完成");
+}
+
 TEST_F(CScanDetailPanelTest, ASingleEntryThatTurnsOutHeldGetsItsWarning) {
   Scan();
   const auto item = win::MakeCom<CScriptedItem>(L"g");
@@ -369,7 +390,16 @@ TEST_F(CScanDetailPanelTest, OnlyALineThatIsCutOffGetsATip) {
 
 TEST_F(CScanDetailPanelTest, OneDialogIsOpenAtATime) {
   Open(static_cast<IItem*>(nullptr));
-  EXPECT_FALSE(ShowItemDetailDialog(Owner(), GetDetailDialogGuard(), nullptr, &m_owner, false));
+  // A window that the open dialog leaves enabled, so that only the guard stands in the way.
+  const HWND other =
+      CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
+  const win::ScopeExit destroy([&] { DestroyWindow(other); });
+  ASSERT_TRUE(IsWindowEnabled(other));
+  std::optional<bool> shown;
+  m_driver.Start([&] { shown = ShowItemDetailDialog(other, GetDetailDialogGuard(), nullptr, &m_owner, false); });
+  ASSERT_TRUE(shown.has_value()) << "a second dialog is open";
+  EXPECT_FALSE(*shown);
+
   m_driver.Click(Id::CloseButton);
   ASSERT_TRUE(m_driver.WaitUntilFinished());
   EXPECT_TRUE(GetDetailDialogGuard());

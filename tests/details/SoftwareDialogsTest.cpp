@@ -69,6 +69,20 @@ TEST_F(CSoftDetailPanelTest, ShowsTheFactsAndLetsTheUserLocateAndKeepTheProgram)
   EXPECT_THAT(UsageRecords(), ElementsAre(L"<type=tidex><SubType=Problem><ID=soft_p,Problem=ignore>"));
 }
 
+TEST_F(CSoftDetailPanelTest, TheNameAndTheAdviceGetTheirFormatsAlsoWhenCut) {
+  using namespace vistrel;
+  OpenProgram({.id = L"p", .name = L"短名"});
+  EXPECT_EQ(m_driver.Find(Id::Name)->Format(), kFormatNoPrefix | kFormatVCenter);
+  EXPECT_EQ(m_driver.Find(Id::Advice)->Format(), kFormatSingleLine) << "as the theme has it";
+  CloseWindow();
+
+  sample::Program wide{.id = L"q", .name = std::wstring(40, L'名')};
+  wide.properties = {{SoftProperty::HasAdvice, L"1"}, {SoftProperty::AdviceText, std::wstring(40, L'议')}};
+  OpenProgram(wide);
+  EXPECT_EQ(m_driver.Find(Id::Name)->Format(), kFormatEndEllipsis | kFormatVCenter | kFormatClip);
+  EXPECT_EQ(m_driver.Find(Id::Advice)->Format(), kFormatEndEllipsis | kFormatClip | kFormatSingleLine);
+}
+
 TEST_F(CSoftDetailPanelTest, UninstallsAnUncheckedProgramAndOffersTheRestartItNeeds) {
   const kit::CGate gate(L"soft-detail-removal");
   OpenProgram({.id = L"p", .properties = {{SoftProperty::NeedsReboot, L"1"}}, .removalGate = L"soft-detail-removal"});

@@ -133,6 +133,25 @@ TEST_F(CTrustPluginDetailPanelTest, ListsThePluginsAndTakesTheTickedOnesOffTheLi
   m_driver.Screenshot(L"trusted-plugins-empty");
 }
 
+TEST_F(CTrustPluginDetailPanelTest, NamesAndCompaniesKeepTheirFormatAlsoWhenCut) {
+  const std::wstring longName(40, L'名');
+  sample::Plugin wide = Trusted(L"b");
+  wide.title = longName;
+  wide.attributes[L"Company"] = std::wstring(30, L'公');
+  sample::AddPlugin(Trusted(L"a"));
+  sample::AddPlugin(wide);
+  OpenTrusted();
+
+  using namespace vistrel;
+  const DWORD line = kFormatSingleLine;  // the engine's own
+  const auto narrow = Row(L"a");
+  EXPECT_EQ(m_driver.Find(Id::RowName, narrow.Get())->Format(), line | kFormatVCenter | kFormatClip);
+  EXPECT_EQ(m_driver.Find(Id::RowCompany, narrow.Get())->Format(), line | kFormatVCenter);
+  const auto cut = Row(longName);
+  EXPECT_EQ(m_driver.Find(Id::RowName, cut.Get())->Format(), line | kFormatEndEllipsis | kFormatVCenter | kFormatClip);
+  EXPECT_EQ(m_driver.Find(Id::RowCompany, cut.Get())->Format(), line | kFormatEndEllipsis | kFormatVCenter);
+}
+
 // Pins a mend: without the data engine no row goes and the owner hears nothing.
 TEST_F(CTrustPluginDetailPanelTest, TrustStaysWithoutAnEngineAndTheLinkNeedsAnOwner) {
   for (const wchar_t* id : {L"a", L"b"}) sample::AddPlugin(Trusted(id));

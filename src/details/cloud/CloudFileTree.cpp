@@ -48,7 +48,7 @@ void CCloudFileTree::AddGroupRow(const std::wstring& path, const CloudFiles& fil
   SetPageImage(m_page, box, kCheckBoxImage);
   AdviseElement(box, m_sink);
   UpdateExpandButton(m_page, row.Find(Id::GroupExpand), false);
-  ShowPathLabel(row.Find(Id::GroupPath), path);
+  ShowLabel(row.Find(Id::GroupPath), path, kDetailNameStyle);
   ShowGroupAmounts(row);
 
   AddFileLines(row, kLinesPerPage);

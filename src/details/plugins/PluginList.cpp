@@ -300,7 +300,7 @@ void CPluginList::AddRow(IItem* plugin) {
 
   const CElement name = row.Find(Id::RowName);
   if (name) {
-    ShowLimitedLabel(name, plugin->GetName(), kMaxNameWidth);
+    ShowLimitedLabel(name, plugin->GetName(), kMaxNameWidth, nullptr, kPluginNameFormat);
     ApplyNameStyle(name);
   }
   if (const CElement button = row.Find(Id::RowFileDetail)) {

@@ -219,7 +219,6 @@ void CScanDetailPanel::LeaveCleanMode() {
 
 void CScanDetailPanel::SetControlsLocked(bool locked) {
   m_inCleanMode = locked;
-  m_waitCloseShown = false;
   for (const Id id : {Id::CloseButton, Id::SelectAll, Id::RestoreDefaults}) SetElementDisabledById(locked, id);
   SetElementDisabledById(locked || CollectCleanItems(Item()).empty(), Id::CleanButton);
 }
@@ -272,7 +271,8 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
     m_list.ResetRows(entry);
     m_warnings.SlideEntryWarning(entry, row);
   } else {
-    if (!std::exchange(m_waitCloseShown, true)) m_list.MarkRowWaitClose(entry);
+    // Mends a fault: marking only the first held row of a clean left the others "cleaning" after the engine stopped.
+    m_list.MarkRowWaitClose(entry);
     m_warnings.SlideItemWarning();
   }
   if (!m_warnings.IsWaitingForAnswer()) OnWarningCancel();

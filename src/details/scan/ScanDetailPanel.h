@@ -57,7 +57,6 @@ class CScanDetailPanel final : public CDetailDlgBase, private ICleanObserver {
   CKeyItemsRecord m_record;
   CleanScope m_scope = CleanScope::WholeItem;
   bool m_inCleanMode = false;
-  bool m_waitCloseShown = false;
   CCleanFlow m_clean{*this, CCleanFlow::Route::OwnPostingProxy};
 };
 

@@ -18,13 +18,19 @@ void ShowLabel(const CElement& label, const std::wstring& text, const wchar_t* s
   label.Show();
 }
 
-void ShowLimitedLabel(const CElement& label, const std::wstring& text, int maxWidth, const wchar_t* style) {
-  ShowLabel(label, text, style);
-  if (!label || label.TextExtent().cx <= ScaleForDpi(maxWidth)) return;
+void ShowLimitedLabel(const CElement& label, const std::wstring& text, int maxWidth, const wchar_t* style,
+                      const LimitedFormat& format) {
+  if (!label) return;
+  if (style) SetTextStyle(style, label);
+  label.ModifyFormat(format.shown.add, format.shown.remove);
+  label.SetText(text);
+  label.SetAutoWidth();
+  label.Show();
+  if (label.TextExtent().cx <= ScaleForDpi(maxWidth)) return;
   RECT rect = label.Rect();
   rect.right = rect.left + ScaleForDpi(maxWidth);
   label.SetAutoWidth(false);
-  label.ModifyFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatClip);
+  label.ModifyFormat(format.cut.add, format.cut.remove);
   label.SetRect(rect);
 }
 

@@ -27,6 +27,11 @@ using Id = SoftDetailId;
 
 constexpr int kMaxNameWidth = 400;
 constexpr int kMaxAdviceWidth = 440;
+constexpr LimitedFormat kNameFormat{
+    ReplaceFormat(vistrel::kFormatNoPrefix | vistrel::kFormatVCenter),
+    ReplaceFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter | vistrel::kFormatClip)};
+constexpr LimitedFormat kAdviceFormat{
+    {}, ReplaceFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatClip | vistrel::kFormatSingleLine)};
 constexpr size_t kMaxBehaviours = 5;
 constexpr int kBehaviourGap = 15;
 
@@ -71,9 +76,9 @@ HRESULT CSoftDetailPanel::OnSiteCommand(ElementId id, const CElement&) {
 void CSoftDetailPanel::ShowFacts(const ProgramFacts& facts) const {
   const TextLookup text = Texts();
   ShowProgramIcon(*this, FindElementById(Id::Icon), facts.iconPath, kHeaderIconSize);
-  ShowLimitedLabel(FindElementById(Id::Name), facts.name, kMaxNameWidth, L"tidex_soft_title");
+  ShowLimitedLabel(FindElementById(Id::Name), facts.name, kMaxNameWidth, L"tidex_soft_title", kNameFormat);
   ShowLimitedLabel(FindElementById(Id::Advice), L" " + AdviceText(facts, text) + L" ", kMaxAdviceWidth,
-                   AdviceStyle(facts.softClass));
+                   AdviceStyle(facts.softClass), kAdviceFormat);
   if (const CElement description = FindElementById(Id::Description)) {
     description.ModifyFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatClip | vistrel::kFormatSingleLine);
     description.SetText(facts.description);

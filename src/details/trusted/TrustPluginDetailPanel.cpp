@@ -33,6 +33,8 @@ constexpr size_t kProgramsNamed = 2;
 
 constexpr int kNameWidth = 295;
 constexpr int kCompanyWidth = 135;
+constexpr LimitedFormat kCompanyFormat{{vistrel::kFormatVCenter},
+                                       {vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter}};
 constexpr int kDescriptionWidth = 554;
 
 // A description too long for its line gets a second one, and its row grows with it.
@@ -166,9 +168,9 @@ void CTrustPluginDetailPanel::AddRow(IItem* plugin) {
   Advise(box);
 
   ShowLimitedLabel(row.Find(Id::RowName), std::wstring(win::ViewOrEmpty(plugin->GetName())), kNameWidth,
-                   kDetailNameStyle);
+                   kDetailNameStyle, kPluginNameFormat);
   ShowDescription(row, row.Find(Id::RowDescription), plugin->GetDesc());
-  ShowLimitedLabel(row.Find(Id::RowCompany), GetPluginCompany(plugin), kCompanyWidth, kDetailNameStyle);
+  ShowLimitedLabel(row.Find(Id::RowCompany), GetPluginCompany(plugin), kCompanyWidth, kDetailNameStyle, kCompanyFormat);
   SetRowStatus(*this, row, RowStatus::None);
   PrepareLink(row.FindDirect(Id::RowUntrustLink), *this);
   PrepareLink(row.FindDirect(Id::RowCleanLink), *this);
