@@ -117,6 +117,9 @@ bool CZelkTidexUIPage::ShowStartPanel() {
 }
 
 void CZelkTidexUIPage::Close() {
+  // Mends a dialog outliving the page: the host ends the page here, and a dialog's clean must not keep the engine's
+  // worker waiting for the dialog while the engine waits for the worker.
+  CPageLife::GetInstance().EndPage();
   ReleaseEngineUsers();
   win::Guard([] { GetDataEngineHolder().CloseDataEngine(); });
 }

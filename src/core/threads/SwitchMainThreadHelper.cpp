@@ -5,6 +5,7 @@
 #include "core/threads/UIThreadWindow.h"
 #include "core/ui/SiteEngine.h"
 #include "win/Guard.h"
+#include "win/ScopeExit.h"
 
 namespace tidex {
 
@@ -27,11 +28,33 @@ bool CSwitchMainThreadHelper::RemoveListener(DATA_CALLBACK_TYPE kind, IUIDataCal
   return true;
 }
 
+void CSwitchMainThreadHelper::Disconnect() {
+  m_listeners.clear();
+  m_disconnected.Set();
+}
+
 template <class Function>
 bool CSwitchMainThreadHelper::RunOnUIThread(Function function) {
   return win::Guard(false, [&] {
-    return m_mode == Mode::Posting ? m_window.Post(std::move(function)) : m_window.Send(std::move(function));
+    return m_mode == Mode::Posting ? m_window.Post(std::move(function)) : RunOnUIThreadAndWait(std::move(function));
   });
+}
+
+// Mends a dialog outliving the page: a sent report could not be let go, so the page's Close, waiting for the worker,
+// waited its full time. The report is posted and awaited instead, and Disconnect ends the wait.
+template <class Function>
+bool CSwitchMainThreadHelper::RunOnUIThreadAndWait(Function function) {
+  if (m_disconnected.Wait(0)) return false;
+  if (GetWindowThreadProcessId(m_window.Handle(), nullptr) == GetCurrentThreadId()) return m_window.Send(function);
+  const auto heard = std::make_shared<win::CEvent>(win::EventReset::Manual);
+  if (!*heard || !m_window.Post([function = std::move(function), heard]() mutable {
+        const win::ScopeExit signal([&] { heard->Set(); });
+        function();
+      })) {
+    return false;
+  }
+  const HANDLE ends[] = {heard->get(), m_disconnected.get()};
+  return WaitForMultipleObjects(2, ends, FALSE, INFINITE) == WAIT_OBJECT_0;
 }
 
 bool CSwitchMainThreadHelper::Carry(Report report, DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1,

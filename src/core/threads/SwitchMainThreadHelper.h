@@ -10,6 +10,7 @@
 
 #include "core/threads/CallTarget.h"
 #include "win/Com.h"
+#include "win/Sync.h"
 
 namespace tidex {
 
@@ -38,6 +39,10 @@ class CSwitchMainThreadHelper final : public win::CComObject<IDataCallback> {
   bool AddListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener);
   bool RemoveListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener);
 
+  // Final: no listener hears again, and a reporting thread that waits for the UI thread, or would, goes on at once.
+  // For a page that ends while a clean of its dialog runs, since the page's Close waits for the engine's worker.
+  void Disconnect();
+
   // IDataCallback. Notices are dealt with here and never reach a listener.
   int STDMETHODCALLTYPE OnBegin(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2) override;
   int STDMETHODCALLTYPE OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2) override;
@@ -48,11 +53,14 @@ class CSwitchMainThreadHelper final : public win::CComObject<IDataCallback> {
 
   template <class Function>
   bool RunOnUIThread(Function function);
+  template <class Function>
+  bool RunOnUIThreadAndWait(Function function);
   bool Carry(Report report, DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG value2);
 
   const Mode m_mode;
   std::map<DATA_CALLBACK_TYPE, std::vector<win::WeakPtr<IUIDataCallback>>> m_listeners;
   CUIThreadWindow& m_window;
+  const win::CEvent m_disconnected{win::EventReset::Manual};
 };
 
 // Owns the registrations of one listener at one proxy.

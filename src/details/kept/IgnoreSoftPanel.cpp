@@ -29,7 +29,9 @@ constexpr int kRowIconSize = 32;
 }  // namespace
 
 CIgnoreSoftPanel::CIgnoreSoftPanel(IKeptPrograms& kept, IIgnoreSoftPanelCallback* callback)
-    : CThemedDialog(IDD_ITEM_DETAIL, GetIgnoreSoftPageXmlPath()), m_kept(kept), m_callback(callback) {}
+    : CThemedDialog(IDD_ITEM_DETAIL, GetIgnoreSoftPageXmlPath()), m_kept(kept), m_callback(WeakTarget(callback)) {
+  EndWithPage();
+}
 
 bool CIgnoreSoftPanel::InitPage() {
   m_rowTemplate = Root().Require(Id::Row);
@@ -156,7 +158,7 @@ void CIgnoreSoftPanel::Restore(const CElement& row) {
   IItem* program = row.UserValue<IItem>();
   m_kept.Restore(program);
   RemoveRow(m_list, row);
-  if (m_callback) m_callback->OnIgnoreListChanged(program);
+  if (IIgnoreSoftPanelCallback* const owner = m_callback.get()) owner->OnIgnoreListChanged(program);
   UpdateButtons();
   UpdateTitle();
   EndIfEmpty();

@@ -1,5 +1,5 @@
 // The dialog of the programs that the user chose to keep, from which they are taken back into the findings or
-// uninstalled after all. It ends by itself when none is left. UI thread only.
+// uninstalled after all. It ends by itself when none is left, and as closed when the page ends. UI thread only.
 #pragma once
 
 #include "core/ui/ThemedWindow.h"
@@ -19,6 +19,7 @@ class CIgnoreSoftPanel final : public CThemedDialog, private ICleanObserver {
   bool InitPage() override;
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
+  void OnPageEnded() override { m_callback = {}; }
 
   void AddRow(IItem* program);
   void ShowRowIcon(const CElement& picture, std::wstring iconText) const;
@@ -39,7 +40,7 @@ class CIgnoreSoftPanel final : public CThemedDialog, private ICleanObserver {
   void OnCleanEnd() override;
 
   IKeptPrograms& m_kept;
-  IIgnoreSoftPanelCallback* const m_callback;
+  win::WeakPtr<IIgnoreSoftPanelCallback> m_callback;
   ItemList m_programs;  // those that the rows point to
   CElement m_list;
   CElement m_rowTemplate;

@@ -82,7 +82,10 @@ bool PutTextOnClipboard(const std::wstring& text) {
 
 }  // namespace
 
-CPluginDetailDlg::CPluginDetailDlg() : CThemedDialog(IDD_PLUGIN_FILE_DETAIL, GetPluginFileDetailPageXmlPath()) {}
+// It stands over a detail dialog, which cannot end while this one runs.
+CPluginDetailDlg::CPluginDetailDlg() : CThemedDialog(IDD_PLUGIN_FILE_DETAIL, GetPluginFileDetailPageXmlPath()) {
+  EndWithPage();
+}
 
 CPluginDetailDlg::~CPluginDetailDlg() = default;
 

@@ -140,6 +140,12 @@ void CCleanFlow::RemoveCleanListeners() {
   m_programListener.Reset();
 }
 
+// The engine's worker must not wait for a dialog that is about to go: the page's Close waits for the worker.
+void CCleanFlow::OnPageEnd() {
+  RemoveCleanListeners();
+  if (m_proxy && m_route != Route::PageProxy) m_proxy->Disconnect();
+}
+
 // Reports about anything else, such as the engine's own holder of a clean set, are of no use to a dialog.
 void CCleanFlow::OnBegin(Kind kind, IItem* item, LONGLONG, LONGLONG) {
   if (IsItemReport(kind) && m_cleanedBefore.contains(item)) m_observer.OnItemCleanBegin(item);

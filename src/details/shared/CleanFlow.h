@@ -1,10 +1,12 @@
 // One clean after another, as a dialog starts and follows them: the request to the page's engine, the proxy that brings
-// the reports back, and what became of each item. It knows nothing of elements. UI thread only.
+// the reports back, and what became of each item. It knows nothing of elements. When the page ends, a running clean
+// goes on in the engine, but the flow and its observer hear nothing more of it. UI thread only.
 #pragma once
 
 #include <map>
 
 #include "core/threads/SwitchMainThreadHelper.h"
+#include "core/ui/PageLife.h"
 #include "data/items/ItemBase.h"
 
 namespace tidex {
@@ -78,6 +80,7 @@ class CCleanFlow final : private IUIDataCallback {
 
   CSwitchMainThreadHelper* EnsureCallbackProxy(CleanOperation operation);
   void RemoveCleanListeners();
+  void OnPageEnd();
   void FinishItem(IItem* item, CleanOutcome outcome);
   void FinishRun();
 
@@ -94,6 +97,7 @@ class CCleanFlow final : private IUIDataCallback {
   ItemList m_unreported;
   ItemList m_checkedForClean;
   std::map<IItem*, CleanedAmount> m_cleanedBefore;
+  CPageLife::CSubscription m_pageEnd = CPageLife::GetInstance().OnPageEnd([this] { OnPageEnd(); });
 };
 
 // Unchecks every item with its children and empties the list.

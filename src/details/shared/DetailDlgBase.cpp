@@ -5,7 +5,9 @@
 namespace tidex {
 
 CDetailDlgBase::CDetailDlgBase(Traits traits)
-    : CThemedDialog(traits.templateId, traits.pagePath), m_traits(std::move(traits)) {}
+    : CThemedDialog(traits.templateId, traits.pagePath), m_traits(std::move(traits)) {
+  EndWithPage();
+}
 
 IAnimationStyle* CDetailDlgBase::AddAnimation(std::unique_ptr<IAnimationStyle> animation) {
   return m_animations.emplace_back(std::move(animation)).get();
@@ -22,7 +24,7 @@ CElement CDetailDlgBase::RequireFrame(ElementId id) {
 }
 
 void CDetailDlgBase::TellOwner(IItem* item, PopUICommand command, IItem* other) const {
-  if (m_callback) m_callback->OnPopUICommand(item, command, other);
+  if (IPopUICallBack* const owner = m_callback.get()) owner->OnPopUICommand(item, command, other);
 }
 
 void CDetailDlgBase::SyncItemCheck(bool anyChecked) {

@@ -1,5 +1,6 @@
 // What the dialogs that show one finding in depth have in common: the finding, the owner that hears of every change,
-// and the animations that must not outlive the dialog. A dialog is built, run once and destroyed. UI thread only.
+// and the animations that must not outlive the dialog. A dialog is built, run once and destroyed; the end of the page
+// ends it as closed, and from then on the owner hears nothing. UI thread only.
 #pragma once
 
 #include <tidex/Item.h>
@@ -20,7 +21,7 @@ class CDetailDlgBase : public CThemedDialog {
 
   // Both before DoModal; either may be null.
   void SetItem(IItem* item) { m_item = item; }
-  void SetPopUICallBack(IPopUICallBack* callback) { m_callback = callback; }
+  void SetPopUICallBack(IPopUICallBack* callback) { m_callback = WeakTarget(callback); }
 
   // Keeps a running animation until it is removed or the window goes.
   IAnimationStyle* AddAnimation(std::unique_ptr<IAnimationStyle> animation);
@@ -43,7 +44,7 @@ class CDetailDlgBase : public CThemedDialog {
   CElement RequireFrame(ElementId id);
 
   IItem* Item() const { return m_item.Get(); }
-  bool HasOwner() const { return m_callback != nullptr; }
+  bool HasOwner() const { return static_cast<bool>(m_callback); }
   // Skipped without an owner.
   void TellOwner(IItem* item, PopUICommand command, IItem* other = nullptr) const;
 
@@ -54,13 +55,14 @@ class CDetailDlgBase : public CThemedDialog {
 
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   HRESULT OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) override;
+  void OnPageEnded() override { m_callback = {}; }
 
  private:
   void DetachAnimations() { m_animations.clear(); }
 
   const Traits m_traits;
   ComPtr<IItem> m_item;
-  IPopUICallBack* m_callback = nullptr;
+  win::WeakPtr<IPopUICallBack> m_callback;
   bool m_anyChecked = false;
   std::vector<std::unique_ptr<IAnimationStyle>> m_animations;
 };

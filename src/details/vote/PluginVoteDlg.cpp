@@ -49,8 +49,10 @@ std::wstring BuildPollQuery(const PollSubject& plugin, const std::wstring& langu
   return win::Format(L"&name=%s&lang=%s&type=un", name, language);
 }
 
+// It stands over a detail dialog, which cannot end while this one runs.
 CPluginVoteDlg::CPluginVoteDlg() : CThemedDialog(IDD_PLUGIN_VOTE, GetPluginVotePageXmlPath()) {
   RegisterDialogClass();
+  EndWithPage();
 }
 
 CPluginVoteDlg::~CPluginVoteDlg() {

@@ -56,6 +56,22 @@ TEST_F(CDetailsFromThePageTest, TheTileAndTheTotalsFollowTheScanDetailDialog) {
   EXPECT_EQ(m_driver.Text(PageId::Title), L"共发现1.0KB垃圾，已选中1.0KB");
 }
 
+// The host may end the page while a dialog stands over it; clicks in a dialog that stayed would reach a freed panel.
+TEST_F(CDetailsFromThePageTest, ADetailDialogEndsWithThePageAndThePageComesBackWhole) {
+  OpenTile(L"Temp", ScanDetailId::Title);
+  ClosePage();
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
+  EXPECT_FALSE(m_driver.IsShown(ScanDetailId::Title));
+
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  OpenTile(L"Temp", ScanDetailId::Title);
+  m_driver.Click(ScanDetailId::RowCheck);
+  m_driver.Click(ScanDetailId::RowCheck);
+  CloseWith(ScanDetailId::CloseButton);
+  EXPECT_EQ(m_user.TileBox(L"Temp")->Check(), vistrel::kChecked);
+}
+
 TEST_F(CDetailsFromThePageTest, AKeptProgramIsTakenBackOrUninstalledFromItsDialog) {
   for (const wchar_t* program : {L"Rogue", L"Game"}) {
     OpenTile(program, SoftDetailId::Name);
