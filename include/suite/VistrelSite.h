@@ -57,6 +57,9 @@ __CRT_UUID_DECL(Isite_attributes, 0xBCFCD9C0, 0x660A, 0x4190, 0x82, 0x37, 0xC6, 
 //   WM_NOTIFY    see the notice codes; from a text box, with EN_CHANGE in the high word of wParam.
 //   WM_KEYDOWN   to the focus element.
 //   WM_SETFOCUS  to the old and the new focus element; lParam is the new one's Isite*, or null.
+//   WM_MOUSEWHEEL  with the window's wParam and lParam, to every sink connected in the window, once each, before the
+//                list under the pointer scrolls; the sender is an element that the sink listens to. So a page that
+//                the host's window shows hears the wheel as its message map would.
 // kEventStateChange (bits gained, bits lost, sender).
 //
 // A sink may remove elements, run a modal loop or destroy the window. Connections end with the window.

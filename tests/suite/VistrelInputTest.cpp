@@ -117,6 +117,32 @@ TEST_F(VistrelInput, AListScrollsByWheelKeysAndItsBar) {
   EXPECT_EQ(list->ScrollPos(), 900);
 }
 
+// A page hosted in somebody else's window hears the wheel through its sinks, wherever they are connected.
+TEST_F(VistrelInput, EveryListenerOfTheWindowHearsTheWheelOnceBeforeTheListScrolls) {
+  Show(R"(<list id="1" h="100"><frame h="1000"/></list> <button id="2" y="120" w="50" h="20" visible="false"/>
+          <button id="3" y="150" w="50" h="20"/>)");
+  Listen(Get(2));
+  Listen(Get(3));
+  const Isite::Ptr list = Get(1);
+  std::vector<std::pair<DWORD, Isite*>> heard;
+  LONG scrollWhenHeard = -1;
+  m_sink->handler = [&](const Event& event) {
+    if (event.kind == kEventMessage && event.first == WM_MOUSEWHEEL) {
+      heard.emplace_back(event.second, event.sender);
+      scrollWhenHeard = list->ScrollPos();
+    }
+    return S_OK;
+  };
+  m_driver.Wheel(list.Get(), -1);
+  ASSERT_THAT(heard, ElementsAre(std::pair(DWORD{MAKEWPARAM(0, -WHEEL_DELTA)}, Get(2).Get())));
+  EXPECT_EQ(scrollWhenHeard, 0);
+  EXPECT_EQ(list->ScrollPos(), 72);
+
+  m_sink->handler = [](const Event& event) { return event.first == WM_MOUSEWHEEL ? E_ABORT : S_OK; };
+  m_driver.Wheel(list.Get(), -1);
+  EXPECT_EQ(list->ScrollPos(), 72);
+}
+
 TEST_F(VistrelInput, TheTitleDragsTheWindowAndTheKeyboardReachesTheButtons) {
   Show(R"(<frame h="40" drag="true"/> <button id="1" y="50" w="50" h="20" enabled="false"/>
           <button id="2" y="80" w="50" h="20"/> <check id="3" y="110" w="50" h="20"/>)");

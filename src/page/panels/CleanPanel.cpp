@@ -6,6 +6,7 @@
 #include "core/usage/CleanStatsRecord.h"
 #include "core/usage/ClickStat.h"
 #include "data/engine/DataEngineHolder.h"
+#include "data/items/ItemAmounts.h"
 #include "data/items/ItemProperties.h"
 #include "page/list/ScanList.h"
 #include "page/list/ScanListGroup.h"
@@ -27,6 +28,15 @@ bool RequestClean() {
 }
 
 // Programs and registry entries are reported well before their category's work is over.
+// The report of a finding with nothing found and nothing cleaned takes no tile away: such a finding has no tile among
+// the groups being cleaned, though the drawer of the last group may show one. Beyond that rule, and so that no tile or
+// group outstays its clean, programs and the trusted plug-ins' group have tiles whatever their amount, and every
+// category being cleaned has its group, the programs' one even when all its programs are of size 0.
+bool LeavesTheList(IItem* item) {
+  return HasItemAmount(item) || item->GetType() == ItemType::Category || IsSoftItem(item) ||
+         HasItemId(item, kTrustedPluginGroupId);
+}
+
 bool IsLastCheckedOfSlowCategory(IItem* finding, IItem* category) {
   if (!finding->GetCheck()) return false;
   if (!HasItemId(category, kSoftCategoryId) && !HasItemId(category, kRegistryCategoryId)) return false;
@@ -185,6 +195,7 @@ void CCleanPanel::OnDelayItem(bool begin, DATA_CALLBACK_TYPE kind, IItem* item, 
     return;
   }
 
+  if (!LeavesTheList(item)) return;
   const auto outcome = static_cast<HRESULT>(value1);
   IItem* const parent = item->GetParent();
   if (item->GetType() == ItemType::Category) {

@@ -20,6 +20,11 @@ class CEventSource {
 
   // False when a sink refused the default action. The caller keeps `sender`, and with it this object, alive.
   bool Fire(DISPID event, std::initializer_list<DWORD> numbers, Isite& sender);
+  // The same, to one sink.
+  static bool FireAt(IDispatch& sink, DISPID event, std::initializer_list<DWORD> numbers, Isite& sender);
+
+  // Appends each connected sink that `sinks` does not hold yet.
+  void CollectSinks(std::vector<ComPtr<IDispatch>>& sinks) const;
 
  private:
   struct Connection {

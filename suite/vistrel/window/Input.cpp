@@ -179,7 +179,27 @@ void CInput::OnButtonUp(POINT point) {
   if (pressed && m_window.Handle() && TargetAt(point) == pressed.Get()) pressed->OnClick();
 }
 
-void CInput::OnWheel(int delta, POINT point) {
+// As the suite's engine does for the message map of a page that it hosts, every listener in the window is offered the
+// wheel, once, before the list under the pointer takes it.
+bool CInput::OfferWheel(WPARAM wParam, LPARAM lParam) {
+  std::vector<ComPtr<IDispatch>> sinks;
+  std::vector<ComPtr<CElement>> senders;
+  m_window.Root().ForEach([&](CElement& element) {
+    element.Events().CollectSinks(sinks);
+    senders.resize(sinks.size(), &element);
+  });
+  bool allowed = true;
+  for (size_t index = 0; index < sinks.size() && m_window.Handle(); ++index) {
+    const auto numbers = {DWORD{WM_MOUSEWHEEL}, static_cast<DWORD>(wParam), static_cast<DWORD>(lParam)};
+    if (!CEventSource::FireAt(*sinks[index].Get(), kEventMessage, numbers, senders[index]->Site())) allowed = false;
+  }
+  return allowed && m_window.Handle();
+}
+
+void CInput::OnWheel(WPARAM wParam, LPARAM lParam) {
+  if (!OfferWheel(wParam, lParam)) return;
+  const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
   ScreenToClient(m_window.Handle(), &point);
   CList* list = CList::Around(m_window.Root().ElementAt(point, {}));
   if (!list) list = CList::Around(m_focused.Get());

@@ -16,7 +16,8 @@ class CInput {
   explicit CInput(CWindow& window) : m_window(window) {}
 
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void OnWheel(int delta, POINT screenPoint);
+  // First offered to the listeners of the window; E_ABORT from one keeps the list still.
+  void OnWheel(WPARAM wParam, LPARAM lParam);
 
   // The element that a click at the point would reach.
   CElement* TargetAt(POINT point) const;
@@ -34,6 +35,7 @@ class CInput {
   void Forget(const CElement& leaving);
 
  private:
+  bool OfferWheel(WPARAM wParam, LPARAM lParam);
   void OnMove(POINT point);
   void OnLeave();
   void OnButtonDown(POINT point, bool doubleClick);

@@ -155,7 +155,7 @@ win::MessageResult CWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam
       return std::nullopt;
     case WM_MOUSEWHEEL:
       DefSubclassProc(m_handle, message, wParam, lParam);
-      if (m_handle) m_input.OnWheel(GET_WHEEL_DELTA_WPARAM(wParam), {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+      if (m_handle) m_input.OnWheel(wParam, lParam);
       return 0;
     case WM_NCDESTROY:
       Close();

@@ -21,6 +21,16 @@ namespace {
 
 using namespace std::literals;
 
+// Windows' version as the kernel writes it into the data page that it shares with every process, a reading that the
+// code under test does not make. kernel32.dll's version resource would not do: Wine's is fixed whatever it emulates.
+std::pair<DWORD, DWORD> ReadSharedKernelVersion() {
+  constexpr uintptr_t kSharedUserData = 0x7FFE0000;
+  constexpr uintptr_t kNtMajorVersion = 0x26C;
+  constexpr uintptr_t kNtMinorVersion = 0x270;
+  const auto read = [](uintptr_t offset) { return *reinterpret_cast<const volatile ULONG*>(kSharedUserData + offset); };
+  return {read(kNtMajorVersion), read(kNtMinorVersion)};
+}
+
 TEST(Environment, KnowsTheInstallRootAndTheTrueWindowsVersion) {
   OSVERSIONINFOEXW version{.dwOSVersionInfoSize = sizeof(OSVERSIONINFOW), .wProductType = 0xEE};
   ASSERT_TRUE(GetOSVersion(version));
@@ -30,7 +40,9 @@ TEST(Environment, KnowsTheInstallRootAndTheTrueWindowsVersion) {
   CModuleEnv env;
   ASSERT_TRUE(env.Init());
   EXPECT_EQ(env.InstallRoot(), kit::SuiteRoot());
-  EXPECT_EQ(env.IsWindows8OrLater(), version.dwMajorVersion * 10 + version.dwMinorVersion >= 62);
+  const std::pair<DWORD, DWORD> kernelVersion = ReadSharedKernelVersion();
+  EXPECT_EQ(std::pair(version.dwMajorVersion, version.dwMinorVersion), kernelVersion);
+  EXPECT_EQ(env.IsWindows8OrLater(), kernelVersion >= std::pair(DWORD{6}, DWORD{2}));
   EXPECT_EQ(env.Utf8ToWide("\xE4\xB8\xAD\0rest"sv), L"中");
   EXPECT_EQ(env.Utf8ToWide(""), L"");
 }

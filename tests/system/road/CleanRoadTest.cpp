@@ -289,6 +289,42 @@ TEST_F(CCleanRoadTest, AFailedRemovalIsNotShownAsCleaned) {
   EXPECT_EQ(m_driver.Text(CleanedCount), L"已清理 0 项");
 }
 
+// The drawer gives the empty findings tiles of their own, in the last group. Their reports must take no tile off the
+// groups that are being cleaned.
+TEST_F(CCleanRoadTest, EmptyFindingsShownInTheDrawerTakeNoTileOffTheList) {
+  ResetToEmptySample(R"(<component id="1" unit="1" defcheck="1">
+    <category id="101" name="System" icon="IDR_ICON_TRASH">
+      <group id="g_e1" name="Empty1"><item id="e1" name="e1"/></group>
+      <group id="g_e2" name="Empty2"><item id="e2" name="e2"/></group>
+      <group id="g_a" name="Alpha"><item id="a" name="a"/></group>
+      <group id="g_b" name="Beta"><item id="b" name="b"/></group>
+    </category>
+    <category id="102" name="Deleted" icon="IDR_ICON_APP_TRASH">
+      <group id="g_c" name="Gamma"><item id="c" name="c"/></group>
+      <group id="g_d" name="Delta"><item id="d" name="d"/></group>
+    </category>
+    <category id="103" name="Web" icon="IDR_ICON_WEB_TRASH"><group id="g_w" name="Pages"><item id="w" name="w"/></group>
+    </category></component>)");
+  const kit::CGate gate(L"second-category");
+  for (const wchar_t* id : {L"e1", L"e2"}) sample::AddJunk({.id = id});
+  for (const wchar_t* id : {L"a", L"b", L"d"}) sample::AddJunk({.id = id, .files = {{L"f", 100}}});
+  sample::AddJunk({.id = L"c", .files = {{L"f", 100}}, .cleanGate = L"second-category"});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  m_driver.Click(MoreButton);
+  ASSERT_TRUE(m_driver.WaitUntilShown(PutAway));
+  ASSERT_THAT(m_user.Texts(TileName), IsSupersetOf({L"Empty1", L"Empty2"}));
+
+  m_driver.Click(CleanButton);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_driver.FindByText(GroupTitle, L"System"); }));
+  EXPECT_THAT(m_user.Texts(TileName), IsSupersetOf({L"Gamma", L"Delta"}));
+  EXPECT_THAT(m_user.Texts(GroupTitle), Contains(L"Deleted"));
+  gate.Open();
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_EQ(CountJunkFiles(L"c") + CountJunkFiles(L"d"), 0);
+}
+
 // Pins a mend: closing the page cancels the calls that would use the freed engine.
 TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
   const auto clean = [this] { return m_user.WaitForScanResult() && (CleanIgnoringRisks(), true); };

@@ -17,7 +17,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 enum class BannerId : WORD { Scan = 6630, Clean = 6632, Cancel = 6670, Title = 6665 };
-enum class ListId : WORD { GroupBox = 6601 };
+enum class ListId : WORD { List = 6017, GroupBox = 6601 };
 
 std::wstring InTheme(const std::wstring& path) {
   return L"Config\\newui\\themes\\default\\" + path;
@@ -139,6 +139,24 @@ TEST_F(CPageTest, ThePopupBringsTheDefaultSelectionBack) {
   m_driver.Click(Id::PopupCloseAndRefresh);
   EXPECT_FALSE(m_driver.IsShown(Id::Popup));
   EXPECT_EQ(m_driver.Text(BannerId::Title), defaultTitle);
+}
+
+TEST_F(CPageTest, TheWheelAnywhereOverThePageGivesTheScanListTheFocus) {
+  OpenPage();
+  Navigate(L"qinglilaji");
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.IsEnabled(BannerId::Clean); }));
+  const Isite::Ptr list = m_driver.Find(ListId::List);
+  const auto focused = [&list] {
+    Isite::Ptr element;
+    list->GetFocusElement(element.GetAddressOf());
+    return element;
+  };
+  m_driver.Click(Id::PopupButton);
+  m_driver.Click(Id::PopupClose);
+  ASSERT_NE(focused(), list);
+
+  m_driver.Wheel(m_driver.Find(BannerId::Title).Get(), -1);
+  EXPECT_EQ(focused(), list);
 }
 
 TEST_F(CPageTest, DuringAScanTheHostIsNotHeardAndTheToolsAreLocked) {
