@@ -105,23 +105,24 @@ TEST_F(CPageEndTest, WindowsThatHoldNothingOfThePageGoOnWithoutIt) {
     const char* name;
     std::function<void()> open;
     vistrel::ElementId shown;
-    vistrel::ElementId close;
+    vistrel::ElementId answer;
+    size_t restarts;
   } windows[] = {
       {"restart prompt",
        [this] {
          AskToClean();
          ASSERT_TRUE(m_driver.Click(RiskId::CleanAll));
        },
-       RebootId::Later, RebootId::Later},
+       RebootId::Later, RebootId::Now, 1},
       {"settings",
        [this] {
          LayOutRoadSample();
          OpenPage();
          ASSERT_TRUE(m_driver.Click(PageElementId::AutoCleanText));
        },
-       SettingsId::Switch, SettingsId::Cancel},
+       SettingsId::Switch, SettingsId::Cancel, 0},
   };
-  for (const auto& [name, open, shown, close] : windows) {
+  for (const auto& [name, open, shown, answer, restarts] : windows) {
     SCOPED_TRACE(name);
     ASSERT_NO_FATAL_FAILURE(open());
     ASSERT_TRUE(m_driver.WaitUntilShown(shown));
@@ -129,9 +130,9 @@ TEST_F(CPageEndTest, WindowsThatHoldNothingOfThePageGoOnWithoutIt) {
     m_driver.Settle();
     ASSERT_TRUE(m_driver.IsShown(shown));
     kit::Journal::Clear();
-    ASSERT_TRUE(m_driver.Click(close));
+    ASSERT_TRUE(m_driver.Click(answer));
     EXPECT_TRUE(WaitUntilThePageIsFree());
-    EXPECT_THAT(kit::Journal::Read(L"restart"), IsEmpty());
+    EXPECT_THAT(kit::Journal::Read(L"restart"), SizeIs(restarts));
   }
 }
 
