@@ -53,7 +53,10 @@ RECT FitToText(const CElement& label) {
 
 }  // namespace
 
-CCleanRiskUIPage::CCleanRiskUIPage() : CThemedDialog(IDD_CLEAN_RISK, GetCleanRiskPageXmlPath()) {}
+CCleanRiskUIPage::CCleanRiskUIPage() : CThemedDialog(IDD_CLEAN_RISK, GetCleanRiskPageXmlPath()) {
+  // The clean that it asks about goes with the page.
+  EndWithPage();
+}
 
 bool CCleanRiskUIPage::InitPage() {
   const CElement frame = Root().Id() == Id::Frame ? Root() : Root().Require(Id::Frame);

@@ -1,5 +1,5 @@
 // The modal dialog before a clean that would remove risky findings. The user leaves some or all of them out, cleans
-// them all, or calls the clean off. UI thread.
+// them all, or calls the clean off; the end of the page calls it off too. UI thread.
 #pragma once
 
 #include "core/ui/ThemedWindow.h"
@@ -11,7 +11,7 @@ namespace tidex {
 class CCleanRiskUIPage final : public CThemedDialog {
  public:
   static constexpr INT_PTR kGoOn = 1;  // clean what is still checked
-  static constexpr INT_PTR kCallOff = 2;
+  static constexpr INT_PTR kCallOff = IDCANCEL;
 
   CCleanRiskUIPage();
 

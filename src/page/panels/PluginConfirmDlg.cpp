@@ -12,7 +12,11 @@ enum class Id { Title = 1009, Message = 6480, Confirm = 6482, Cancel = 6485 };
 
 }  // namespace
 
-CPluginConfirmDlg::CPluginConfirmDlg() : CThemedDialog(IDD_PLUGIN_CONFIRM, GetPluginConfirmWndXmlPath()) {}
+CPluginConfirmDlg::CPluginConfirmDlg() : CThemedDialog(IDD_PLUGIN_CONFIRM, GetPluginConfirmWndXmlPath()) {
+  // The group that it asks about goes with the page.
+  static_assert(kCancelled == IDCANCEL);
+  EndWithPage();
+}
 
 bool CPluginConfirmDlg::InitPage() {
   SetTextStyle(kTitleTextStyle, FindElementById(Id::Title));

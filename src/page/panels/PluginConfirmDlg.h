@@ -1,4 +1,5 @@
-// The question asked before a whole group of plug-ins that may be in use is checked. UI thread.
+// The question asked before a whole group of plug-ins that may be in use is checked. The end of the page ends it as
+// cancelled. UI thread.
 #pragma once
 
 #include "core/ui/ThemedWindow.h"

@@ -37,6 +37,9 @@ constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete
 constexpr wchar_t kDeleteSelectedQuestion[] = L"确定要删除选定的项目吗？彻底删除后文件将不能被恢复！";
 constexpr wchar_t kDeleteOneQuestion[] = L"确定要删除吗？彻底删除文件后将不能被恢复！";
 
+// The answer to the worker's question when none was given.
+constexpr LRESULT kNotAsked = -1;
+
 // How long the page waits, when it goes, for a restore that still asks the user something.
 constexpr DWORD kShutdownWaitMs = 10000;
 
@@ -54,6 +57,9 @@ CPluginRestoreWnd::~CPluginRestoreWnd() {
   StopListening();
   m_loader.ClearCallbacks();
   m_target = nullptr;
+  // Gone from under the worker's question: the worker hears it declined now, instead of waiting for a box that
+  // nobody can answer any more.
+  if (m_asking && InSendMessage()) ReplyMessage(kNotAsked);
   Destroy();
   // A restore may be waiting for its question to be answered: answer it (as declined, the window being gone) until
   // the worker is done, so that the loader's shutdown does not wait for it.
@@ -441,23 +447,33 @@ void CPluginRestoreWnd::ReportFailures() {
   if (!m_failedItems.empty()) {
     std::vector<std::wstring> titles;
     for (const IQuarItemObj* item : m_failedItems) titles.push_back(item->GetTitle());
+    const auto alive = m_lifetime.Watch();
     ShowProxyMessageBox(GetOwnerWindow(), FormatRestoreFailures(titles), kSuiteCaption, MB_ICONEXCLAMATION);
+    if (!alive) return;
   }
   UpdateSummary();
   UpdateSelectionControls();
 }
 
 int CPluginRestoreWnd::AskOnUIThread(const wchar_t* question, UINT style) {
-  if (!question) return -1;
-  return ShowProxyMessageBox(GetOwnerWindow(), question, kSuiteCaption, style);
+  if (!question) return kNotAsked;
+  const auto alive = m_lifetime.Watch();
+  m_asking = true;
+  const int answer = ShowProxyMessageBox(GetOwnerWindow(), question, kSuiteCaption, style);
+  if (!alive) return kNotAsked;
+  m_asking = false;
+  return answer;
+}
+
+bool CPluginRestoreWnd::ConfirmDelete(const wchar_t* question, UINT icon) {
+  const auto alive = m_lifetime.Watch();
+  const int answer = ShowProxyMessageBox(GetOwnerWindow(), question, kSuiteCaption, MB_OKCANCEL | icon);
+  return alive && answer == IDOK;
 }
 
 void CPluginRestoreWnd::OnDeleteSelected() {
   if (m_restoring || m_loading) return;
-  if (ShowProxyMessageBox(GetOwnerWindow(), kDeleteSelectedQuestion, kSuiteCaption, MB_OKCANCEL | MB_ICONQUESTION) !=
-      IDOK) {
-    return;
-  }
+  if (!ConfirmDelete(kDeleteSelectedQuestion, MB_ICONQUESTION)) return;
   const std::vector<CElement> rows = Rows();
   for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
     if (!IsRowChecked(*row)) continue;
@@ -475,10 +491,7 @@ void CPluginRestoreWnd::OnDeleteSelected() {
 
 void CPluginRestoreWnd::OnDeleteOne(const CElement& sender) {
   if (m_restoring || m_loading) return;
-  if (ShowProxyMessageBox(GetOwnerWindow(), kDeleteOneQuestion, kSuiteCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) !=
-      IDOK) {
-    return;
-  }
+  if (!ConfirmDelete(kDeleteOneQuestion, MB_ICONEXCLAMATION)) return;
   if (const CElement row = RowOfCellPart(sender)) {
     IQuarItemObj* const item = ItemOf(row);
     if (!item || m_loader.DeleteItem(item)) {

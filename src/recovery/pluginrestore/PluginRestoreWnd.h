@@ -19,6 +19,7 @@
 #include "recovery/quarantine/PluginRestoreCallBack.h"
 #include "recovery/quarantine/SectionLoader.h"
 #include "recovery/tabs/TabSelChangeCallback.h"
+#include "win/Lifetime.h"
 #include "win/Sync.h"
 #include "win/Window.h"
 
@@ -121,6 +122,8 @@ class CPluginRestoreWnd final : public ITabSelChangeCallback,
   void OnItemRestored(IQuarItemObj* item);
   void ReportFailures();
   int AskOnUIThread(const wchar_t* question, UINT style);
+  // True for OK. After false the page may be gone.
+  bool ConfirmDelete(const wchar_t* question, UINT icon);
   void OnDeleteSelected();
   void OnDeleteOne(const CElement& sender);
   void ShowRowTooltip(const CElement& row);
@@ -146,7 +149,10 @@ class CPluginRestoreWnd final : public ITabSelChangeCallback,
   bool m_singleRestore = false;
   std::vector<IQuarItemObj*> m_failedItems;
   std::vector<IQuarItemObj*> m_declinedItems;
+  // While the worker's question is open. The end of the main page may free this page under it.
+  bool m_asking = false;
   CAtlAdviser m_adviser;
+  win::CLifetime m_lifetime;
 };
 
 }  // namespace tidex

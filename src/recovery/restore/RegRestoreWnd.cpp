@@ -201,9 +201,11 @@ void CRegRestoreWnd::OnSelectAll() const {
 
 bool CRegRestoreWnd::AskToDelete(const wchar_t* textName, const wchar_t* fallback) const {
   const HWND owner = Root() ? Root().Window() : GetActiveWindow();
+  const auto alive = m_lifetime.Watch();
   // Without the suite's message box the user is not asked.
-  return ShowProxyMessageBox(owner, LoadStringOr(textName, fallback), kSuiteCaption,
-                             MB_OKCANCEL | MB_ICONEXCLAMATION) != IDCANCEL;
+  const int answer =
+      ShowProxyMessageBox(owner, LoadStringOr(textName, fallback), kSuiteCaption, MB_OKCANCEL | MB_ICONEXCLAMATION);
+  return alive && answer != IDCANCEL;
 }
 
 void CRegRestoreWnd::OnDeleteSelected() {

@@ -12,6 +12,7 @@
 #include "core/ui/AtlAdviser.h"
 #include "recovery/restore/RecoveryListPage.h"
 #include "recovery/restore/RestorePoints.h"
+#include "win/Lifetime.h"
 
 namespace tidex {
 
@@ -56,6 +57,8 @@ class CRegRestoreWnd final : public CRecoveryListPage {
   void OnDeleteSelected();
   void OnDeleteOne(const CElement& sender);
   void OnRestore(const CElement& sender) const;
+  // True when the deletion may go ahead. After false the page may be gone: the end of the main page frees the centre
+  // and its pages under the question.
   bool AskToDelete(const wchar_t* textName, const wchar_t* fallback) const;
   void DeleteCheckedRows(bool deleteFiles);
   // False when the file stays: the row must then stay too.
@@ -66,6 +69,7 @@ class CRegRestoreWnd final : public CRecoveryListPage {
   CElement m_deleteSelected;
   CAtlAdviser m_adviser;
   std::vector<std::unique_ptr<RestorePointRecord>> m_records;  // a row's user value points into these
+  win::CLifetime m_lifetime;
 };
 
 }  // namespace tidex

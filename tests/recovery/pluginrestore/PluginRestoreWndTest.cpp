@@ -1,6 +1,7 @@
 // The plug-in restore page over the stand-in quarantine and plug-in module, driven as a user would.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <memory>
 
 #include "core/env/FileVersion.h"
@@ -252,6 +253,40 @@ TEST_F(CPluginRestoreWndTest, DeletesOnlyWhatTheUserConfirmsAndTheStoreLetsGo) {
   EXPECT_THAT(m_driver.Text(Id::Summary), HasSubstr(FormatSizeTextPB(kPluginFileSize)));
   EXPECT_THAT(kit::CPluginArchive::History().List(), IsEmpty());
   EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
+}
+
+// The end of the main page frees the centre's pages under their message boxes. Here the box outlives the page and is
+// answered after it: nothing is deleted, and nothing after the box touches the page.
+TEST_F(CPluginRestoreWndTest, APageThatGoesUnderItsMessageBoxActsNoMore) {
+  const struct {
+    const char* name;
+    std::function<void()> ask;
+  } boxes[] = {
+      {"delete one", [this] { m_driver.Click(m_driver.Find(Id::RowDelete, Row(L"failing").Get()).Get()); }},
+      {"delete checked",
+       [this] {
+         Check(L"failing");
+         m_driver.Click(Id::DeleteSelected);
+       }},
+      {"failures",
+       [this] {
+         Check(L"failing");
+         m_driver.Click(Id::RestoreSelected);
+       }},
+  };
+  const std::wstring failing = std::to_wstring(static_cast<uint32_t>(E_FAIL));
+  for (const auto& [name, ask] : boxes) {
+    SCOPED_TRACE(name);
+    ResetToEmptyPluginSample();
+    Remove({.id = L"failing", .attributes = {{L"RestoreAnswer", failing}}}, 10);
+    Open();
+    ask();
+    m_driver.WaitForMessageBox();
+    m_page.reset();
+    m_driver.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
+    EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
+  }
 }
 
 TEST_F(CPluginRestoreWndTest, APageWithoutItsElementsIsOfNoUse) {

@@ -81,6 +81,24 @@ TEST_F(CRegRestoreWndTest, SelectAllFollowsTheRowsAndTogglesThem) {
   EXPECT_FALSE(m_driver.IsEnabled(Id::DeleteSelected));
 }
 
+// The end of the main page frees the centre's pages under their questions. Here the box outlives the page and is
+// answered after it: nothing is deleted, and nothing after the box touches the page.
+TEST_F(CRegRestoreWndTest, APageThatGoesUnderItsQuestionDeletesNothing) {
+  for (const Id button : {Id::RowDelete, Id::DeleteSelected}) {
+    SCOPED_TRACE(static_cast<int>(button));
+    m_page = std::make_unique<CRegRestoreWnd>();
+    AddBackups(1);
+    Open(1);
+    m_driver.Click(Box(0).Get());
+    m_driver.Click(button);
+    m_driver.WaitForMessageBox();
+    m_page.reset();
+    m_driver.AnswerMessageBox(IDOK);
+    EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
+    EXPECT_EQ(BackupCount(), 1u);
+  }
+}
+
 // Pins a mend: a failed delete keeps its row and the total.
 TEST_F(CRegRestoreWndTest, DeletesOnlyWhatTheUserConfirmedAndCouldBeDeleted) {
   AddBackups(2);

@@ -352,7 +352,9 @@ TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
     const bool asking = m_driver.IsShown(RiskId::LeaveOut);
     ClosePage();
     if (asking) {
-      m_driver.Click(RiskId::LeaveAllOut);
+      // The risk dialog ends with the page, and the clean that it asked about with it.
+      EXPECT_FALSE(m_driver.IsShown(RiskId::LeaveOut));
+      EXPECT_FALSE(m_driver.IsInModalLoop());
       EXPECT_EQ(CountJunkFiles(L"temp"), 2);
     }
     Linger();
