@@ -5,7 +5,6 @@
 #include "core/threads/UIThreadWindow.h"
 #include "core/ui/SiteEngine.h"
 #include "win/Guard.h"
-#include "win/ScopeExit.h"
 
 namespace tidex {
 
@@ -47,9 +46,12 @@ bool CSwitchMainThreadHelper::RunOnUIThreadAndWait(Function function) {
   if (m_disconnected.Wait(0)) return false;
   if (GetWindowThreadProcessId(m_window.Handle(), nullptr) == GetCurrentThreadId()) return m_window.Send(function);
   const auto heard = std::make_shared<win::CEvent>(win::EventReset::Manual);
-  if (!*heard || !m_window.Post([function = std::move(function), heard]() mutable {
-        const win::ScopeExit signal([&] { heard->Set(); });
+  if (!*heard) return false;
+  // Set when the call has run, and also when it is dropped unrun, so that the worker never waits for nothing.
+  std::shared_ptr<void> settled(nullptr, [heard](void*) { heard->Set(); });
+  if (!m_window.Post([function = std::move(function), settled = std::move(settled)]() mutable {
         function();
+        settled.reset();
       })) {
     return false;
   }
