@@ -80,10 +80,12 @@ std::wstring Name(const Finding& finding) {
   return std::wstring(kinds[static_cast<int>(finding.kind)]) + L" " + finding.id;
 }
 
-// The host's own elements that it hands to the page: its two title bars and the place of the page.
+// The host's own elements that it hands to the page: its two title bars and the place of the page. The page shows and
+// hides its function panel, so that one is never the place of the page.
 enum class HostElementId : WORD { ColouredTitleBar = 900, PlainTitleBar = 901, PageSite = 902 };
-constexpr HostElementId kHostElements[] = {HostElementId::ColouredTitleBar, HostElementId::PlainTitleBar,
+constexpr HostElementId kModulePanels[] = {HostElementId::ColouredTitleBar, HostElementId::PlainTitleBar,
                                            HostElementId::PageSite};
+constexpr HostElementId kFunctionPanels[] = {HostElementId::ColouredTitleBar, HostElementId::PlainTitleBar};
 
 constexpr const wchar_t* kNavigation[] = {
     L"qinglilaji",    L"qinglilaji_Morvex", L"qingliruanjian",
@@ -167,29 +169,31 @@ class CActions : public CHostedPageTest {
   void SendHostNotification(CTrial& trial) {
     CRandom& random = trial.Random();
     const Isite::Ptr root = CWindowDriver::RootOf(Host().Handle());
-    const auto element = [&]() -> Isite::Ptr {
+    const auto element = [&](const auto& choices) -> Isite::Ptr {
       if (!root || random.OneIn(4)) return nullptr;
-      return root->Find(random.Pick(kHostElements));
+      return root->Find(random.Pick(choices));
     };
-    const Isite::Ptr first = element();
-    const Isite::Ptr second = element();
-    const auto send = [&](const wchar_t* name, LPARAM firstParam, LPARAM secondParam) {
-      trial.Note("the host notifies " + win::ToUtf8(name) + " " + std::to_string(firstParam != 0) + " " +
-                 std::to_string(secondParam != 0));
-      // The elements stay alive until the page has taken them, as the host's own do.
-      AsHost(trial, [name, first, second, firstParam, secondParam] {
-        if (IVistrelUIPage* const page = Host().Page()) (void)page->OnHostNotify(name, firstParam, secondParam);
+    // The elements stay alive until the page has taken them, as the host's own do.
+    const auto send = [&](const wchar_t* name, Isite::Ptr first, Isite::Ptr second, LPARAM value = 0) {
+      trial.Note("the host notifies " + win::ToUtf8(name) + (first ? " with an element" : "") + " " +
+                 std::to_string(value));
+      AsHost(trial, [name, first, second, value] {
+        const LPARAM firstParam = first ? reinterpret_cast<LPARAM>(first.Get()) : value;
+        if (IVistrelUIPage* const page = Host().Page())
+          (void)page->OnHostNotify(name, firstParam, reinterpret_cast<LPARAM>(second.Get()));
       });
     };
     switch (random.Below(3)) {
-      case 0:
-        send(kNotifyModulePanels, reinterpret_cast<LPARAM>(first.Get()), reinterpret_cast<LPARAM>(second.Get()));
+      case 0: {
+        Isite::Ptr first = element(kModulePanels);  // before the second, whatever the compiler's order
+        send(kNotifyModulePanels, std::move(first), element(kModulePanels));
         break;
+      }
       case 1:
-        send(kNotifyTabSwitch, random.Below(3), 0);
+        send(kNotifyTabSwitch, nullptr, nullptr, random.Below(3));
         break;
       default:
-        send(kNotifyFunctionPanel, reinterpret_cast<LPARAM>(first.Get()), 0);
+        send(kNotifyFunctionPanel, element(kFunctionPanels), nullptr);
         break;
     }
   }
