@@ -1,10 +1,15 @@
-// Random use of the page and every window it opens: clicks anywhere, the wheel, closing, navigation commands from the
-// host, and the page closed and opened again, over engines that are slow, held or failing. Nothing may crash, hang or
-// stay locked, and nothing of the sample may go that the user had not chosen: a finding goes only after its tile was
-// seen ticked, or after the user acted inside its tile (a tick, or a clean from its detail dialog).
+// Random use of the page and every window it opens: clicks anywhere, the wheel, closing, and the page closed and opened
+// again, over engines that are slow, held or failing. The host acts at any moment too, also while a window stands modal
+// over the page: it ends the page and creates it again, as a real suite does when it exits from its tray, when Windows
+// ends the session or when it switches modules, and it sends its notifications and navigation commands. Nothing may
+// crash, hang or stay locked, and nothing of the sample may go that the user had not chosen: a finding goes only after
+// its tile was seen ticked, or after the user acted inside its tile (a tick, or a clean from its detail dialog).
 #include <gtest/gtest.h>
+#include <suite/MainWindow.h>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -75,6 +80,13 @@ std::wstring Name(const Finding& finding) {
   return std::wstring(kinds[static_cast<int>(finding.kind)]) + L" " + finding.id;
 }
 
+// The host's own elements that it hands to the page: its two title bars and the place of the page. The page shows and
+// hides its function panel, so that one is never the place of the page.
+enum class HostElementId : WORD { ColouredTitleBar = 900, PlainTitleBar = 901, PageSite = 902 };
+constexpr HostElementId kModulePanels[] = {HostElementId::ColouredTitleBar, HostElementId::PlainTitleBar,
+                                           HostElementId::PageSite};
+constexpr HostElementId kFunctionPanels[] = {HostElementId::ColouredTitleBar, HostElementId::PlainTitleBar};
+
 constexpr const wchar_t* kNavigation[] = {
     L"qinglilaji",    L"qinglilaji_Morvex", L"qingliruanjian",
     L"qinglichajian", L"yijianqingliall",   L"commandline:qinglilaji_yijianqingli",
@@ -123,6 +135,67 @@ class CActions : public CHostedPageTest {
     ClosePage();
     LayOut();
     OpenPage();
+  }
+
+  // Does what the host does, either from a message that whatever loop runs now dispatches, a modal window's too, or
+  // straight from the host's own code while that loop waits. Fails when the host does not get control back.
+  void AsHost(CTrial& trial, std::function<void()> act) {
+    if (trial.Random().OneIn(2)) {
+      act();
+      m_driver.Settle();
+      return;
+    }
+    const auto done = std::make_shared<bool>(false);
+    m_driver.Start([act = std::move(act), done] {
+      act();
+      *done = true;
+    });
+    ASSERT_TRUE(m_driver.WaitUntil([&done] { return *done; })) << "the host's call does not return, after\n"
+                                                               << trial.History() << DescribeWindows();
+  }
+
+  // The host ends the page and, a moment later, creates a new one, whatever stands over the page. The sample stays as
+  // it is, and so does what the user chose: a clean that was running goes on to its end on the engine's side, and a
+  // detail dialog that outlives the page may still clean the rows that were seen ticked in it.
+  void EndAndCreateAgain(CTrial& trial) {
+    ASSERT_NO_FATAL_FAILURE(AsHost(trial, [] { Host().ClosePage(); }));
+    (void)m_driver.WaitUntil([] { return false; }, std::chrono::milliseconds(trial.Random().Below(300)));
+    const auto opened = std::make_shared<bool>(false);
+    ASSERT_NO_FATAL_FAILURE(AsHost(trial, [opened] { *opened = Host().OpenPage(); }));
+    ASSERT_TRUE(*opened) << "no new page, after\n" << trial.History();
+  }
+
+  // One of the host's notifications, with the host's own elements or with none.
+  void SendHostNotification(CTrial& trial) {
+    CRandom& random = trial.Random();
+    const Isite::Ptr root = CWindowDriver::RootOf(Host().Handle());
+    const auto element = [&](const auto& choices) -> Isite::Ptr {
+      if (!root || random.OneIn(4)) return nullptr;
+      return root->Find(random.Pick(choices));
+    };
+    // The elements stay alive until the page has taken them, as the host's own do.
+    const auto send = [&](const wchar_t* name, Isite::Ptr first, Isite::Ptr second, LPARAM value = 0) {
+      trial.Note("the host notifies " + win::ToUtf8(name) + (first ? " with an element" : "") + " " +
+                 std::to_string(value));
+      AsHost(trial, [name, first, second, value] {
+        const LPARAM firstParam = first ? reinterpret_cast<LPARAM>(first.Get()) : value;
+        if (IVistrelUIPage* const page = Host().Page())
+          (void)page->OnHostNotify(name, firstParam, reinterpret_cast<LPARAM>(second.Get()));
+      });
+    };
+    switch (random.Below(3)) {
+      case 0: {
+        Isite::Ptr first = element(kModulePanels);  // before the second, whatever the compiler's order
+        send(kNotifyModulePanels, std::move(first), element(kModulePanels));
+        break;
+      }
+      case 1:
+        send(kNotifyTabSwitch, nullptr, nullptr, random.Below(3));
+        break;
+      default:
+        send(kNotifyFunctionPanel, element(kFunctionPanels), nullptr);
+        break;
+    }
   }
 
   // Every shown element of the front window that has an id.
@@ -216,19 +289,28 @@ class CActions : public CHostedPageTest {
   // Acts once; a fatal failure inside ends the trial.
   void Act(CTrial& trial) {
     CRandom& random = trial.Random();
-    const uint32_t choice = random.Below(1000);
+    // The host's end of the page matters most while a window stands over it.
+    const bool overPage = m_driver.FrontWindow() != Host().Handle();
+    const uint32_t choice = overPage && random.OneIn(25) ? 4 : random.Below(1000);
     if (choice < 4) {
       trial.Note("close and reopen the page");
       Reopen(trial);
-    } else if (choice < 30) {
+    } else if (choice < 14) {
+      trial.Note(std::string("the host ends the page and creates it again") + (overPage ? ", under a window" : ""));
+      ++m_hostEnds;
+      m_hostEndsUnderWindow += overPage;
+      EndAndCreateAgain(trial);
+    } else if (choice < 24) {
+      SendHostNotification(trial);
+    } else if (choice < 50) {
       const wchar_t* command = random.Pick(kNavigation);
       trial.Note("navigation " + win::ToUtf8(command));
-      (void)Navigate(command);
-    } else if (choice < 60) {
+      AsHost(trial, [command] { (void)Navigate(command); });
+    } else if (choice < 80) {
       trial.Note("close the front window");
       if (const HWND front = m_driver.FrontWindow(); front && front != Host().Handle())
         PostMessageW(front, WM_CLOSE, 0, 0);
-    } else if (choice < 70) {
+    } else if (choice < 90) {
       trial.Note("escape");
       m_driver.PressKey(VK_ESCAPE);
     } else {
@@ -236,7 +318,7 @@ class CActions : public CHostedPageTest {
       if (targets.empty()) return;
       const Isite::Ptr& target = random.Pick(targets);
       const std::optional<std::wstring> tile = TileOf(target);
-      if (choice < 150) {
+      if (choice < 170) {
         trial.Note("wheel on " + std::to_string(target->Id()));
         m_driver.Wheel(target.Get(), random.OneIn(2) ? 1 : -2);
       } else {
@@ -252,6 +334,8 @@ class CActions : public CHostedPageTest {
   CCleanPageUser m_user{m_driver};
   std::set<std::wstring> m_chosen;
   std::map<std::wstring, int> m_amounts;
+  int m_hostEnds = 0;
+  int m_hostEndsUnderWindow = 0;
 };
 
 TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
@@ -285,7 +369,8 @@ TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
   trial.Note("the last scan");
   ASSERT_NO_FATAL_FAILURE(Reopen(trial));
   ASSERT_TRUE(m_user.Scan());
-  trial.Report(std::to_string(reopened) + " times laid out anew");
+  trial.Report(std::to_string(reopened) + " times laid out anew, " + std::to_string(m_hostEnds) +
+               " ends of the page by the host, " + std::to_string(m_hostEndsUnderWindow) + " of them under a window");
 }
 
 }  // namespace
