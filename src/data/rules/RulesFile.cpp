@@ -30,10 +30,10 @@ std::optional<std::wstring> ReadTidexDataFile(const std::wstring& path) {
   return UnpackDocument({reinterpret_cast<const BYTE*>(bytes->data()), bytes->size()});
 }
 
-std::optional<Rules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine) {
+std::optional<LoadedRules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine) {
   const auto document = ReadTidexDataFile(GetTidexDataFilePath());
   if (!document) return std::nullopt;
-  return CRulesLoader(std::move(engine)).Parse(*document);
+  return LoadedRules{CRulesLoader(std::move(engine)).Parse(*document)};
 }
 
 bool ReplaceTidexDataFile(std::span<const uint8_t> bytes) {

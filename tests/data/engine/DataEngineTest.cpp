@@ -208,7 +208,7 @@ TEST_F(DataEngine, CheckUpModeStretchesHowLongACleanIsRecent) {
 
 TEST_F(DataEngine, TheHolderKeepsOnlyAnEngineThatIsReady) {
   auto& holder = GetDataEngineHolder();
-  InstallRules("<unended>");
+  ASSERT_TRUE(win::WriteWholeFile(RulesFilePath(), "not a rules container"));
   EXPECT_FALSE(holder.CreateDataEngine());
   EXPECT_FALSE(holder.CreateDataEngine());
   holder.RecordLastClean(5);

@@ -24,7 +24,15 @@ std::vector<std::vector<BYTE>> BadContainers() {
   auto damaged = PackRules("<onekeyclean/>");
   damaged.back() ^= 1;
   const BYTE noArchive[] = "not an archive";
-  return {{}, {1, 2, 3}, damaged, ScrambleContainer(noArchive), PackRules(""), PackRules("<onekeyclean><cleaninfo>")};
+  return {{}, {1, 2, 3}, damaged, ScrambleContainer(noArchive), PackRules("")};
+}
+
+std::vector<BYTE> UnparsableRules() {
+  return PackRules("<onekeyclean><cleaninfo>");
+}
+
+void InstallContainer(const std::vector<BYTE>& bytes) {
+  ASSERT_TRUE(win::WriteWholeFile(RulesFilePath(), std::string(bytes.begin(), bytes.end())));
 }
 
 void ExpectNoLeftovers() {
@@ -94,7 +102,7 @@ TEST(RulesFile, AnUnusableFileFailsInitAndHarmsNothing) {
   DeleteFileW(RulesFilePath().c_str());
   EXPECT_FALSE(engine->Init(nullptr));
   for (const auto& bytes : BadContainers()) {
-    win::WriteWholeFile(RulesFilePath(), std::string(bytes.begin(), bytes.end()));
+    InstallContainer(bytes);
     EXPECT_FALSE(engine->Init(nullptr));
     EXPECT_FALSE(engine->Scan(FALSE, nullptr));
     EXPECT_EQ(engine->GetComponentCount(), 0);
@@ -105,20 +113,38 @@ TEST(RulesFile, AnUnusableFileFailsInitAndHarmsNothing) {
   EXPECT_EQ(engine->GetComponentCount(), 1);
 }
 
+// A file that can be read still loads, and the engine is ready at once, with no tree to show.
+TEST(RulesFile, ADocumentThatDoesNotParseLoadsNoTree) {
+  ResetToEmptySample("");
+  InstallContainer(UnparsableRules());
+  const auto loaded = LoadTidexDataFile(nullptr);
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->tree);
+
+  const auto engine = win::MakeCom<CDataEngine>();
+  EXPECT_TRUE(engine->Init(nullptr));
+  EXPECT_EQ(engine->GetComponentCount(), 0);
+  EXPECT_EQ(engine->GetCategoryCount(), 0);
+  EXPECT_TRUE(engine->Scan(FALSE, nullptr));
+  engine->Uninit();
+  ExpectNoLeftovers();
+}
+
 TEST(RulesFile, OnlyRulesThatLoadReplaceTheGoodOnes) {
   ResetToEmptySample("");
   const auto newer = PackRules("\xEF\xBB\xBF<onekeyclean><ver>9.0.0.0</ver></onekeyclean>");
   for (const auto& bytes : BadContainers()) EXPECT_FALSE(ReplaceTidexDataFile(bytes));
+  EXPECT_FALSE(ReplaceTidexDataFile(UnparsableRules()));
   {
     const win::UniqueHandle inUse(
         CreateFileW(RulesFilePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     EXPECT_FALSE(ReplaceTidexDataFile(newer));
   }
-  EXPECT_EQ(LoadTidexDataFile(nullptr).value().version, L"1.0.0.1");
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version, L"1.0.0.1");
   ExpectNoLeftovers();
 
   EXPECT_TRUE(ReplaceTidexDataFile(newer));
-  EXPECT_EQ(LoadTidexDataFile(nullptr).value().version, L"9.0.0.0");
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version, L"9.0.0.0");
   ExpectNoLeftovers();
 }
 
