@@ -82,12 +82,20 @@ std::optional<std::string> ReadWholeFile(const std::wstring& path) {
   const UniqueHandle file(CreateFileW(path.c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file) return std::nullopt;
+  return ReadWholeFile(file.get());
+}
+
+std::optional<std::string> ReadWholeFile(HANDLE file) {
   LARGE_INTEGER size;
-  if (!file || !GetFileSizeEx(file.get(), &size) || size.HighPart != 0) return std::nullopt;
+  if (SetFilePointer(file, 0, nullptr, FILE_BEGIN) == INVALID_SET_FILE_POINTER || !GetFileSizeEx(file, &size) ||
+      size.HighPart != 0) {
+    return std::nullopt;
+  }
   std::string bytes;
   if (!Guard([&] { bytes.resize(size.LowPart); })) return std::nullopt;
   DWORD read = 0;
-  if (!ReadFile(file.get(), bytes.data(), bytes.size(), &read, nullptr) || read != bytes.size()) return std::nullopt;
+  if (!ReadFile(file, bytes.data(), bytes.size(), &read, nullptr) || read != bytes.size()) return std::nullopt;
   return bytes;
 }
 

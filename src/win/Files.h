@@ -34,6 +34,8 @@ std::vector<WIN32_FIND_DATAW> FindFiles(const std::wstring& pattern);
 
 // Nothing unless every byte was read.
 std::optional<std::string> ReadWholeFile(const std::wstring& path);
+// The same through a handle open for reading, from the first byte whatever its position.
+std::optional<std::string> ReadWholeFile(HANDLE file);
 // Creates or overwrites the file. False unless every byte was written. `share` is what others may do with the file
 // meanwhile, as CreateFileW takes it.
 bool WriteWholeFile(const std::wstring& path, std::string_view bytes, DWORD share = 0);

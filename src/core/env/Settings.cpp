@@ -12,9 +12,6 @@ constexpr wchar_t kCookieDomains[] = L"CookieDomains";
 constexpr wchar_t kCloud[] = L"Cloud";
 constexpr wchar_t kLogin[] = L"Login";
 
-constexpr wchar_t kDefaultLoginModuleKey[] = L"k4q9w2e6";
-constexpr wchar_t kDefaultLoginProductKey[] = L"r3tx7pe51";
-
 }  // namespace
 
 CSettings::CSettings(const std::wstring& iniPath)
@@ -25,8 +22,9 @@ CSettings::CSettings(const std::wstring& iniPath)
       m_searchHost(win::ReadProfileText(iniPath, kAddresses, L"SearchHost")),
       m_signingKey(win::ReadProfileText(iniPath, kCloud, L"SigningKey")),
       m_loginAccountNumber(win::ReadProfileText(iniPath, kLogin, L"AccountNumber")),
-      m_loginModuleKey(win::ReadProfileText(iniPath, kLogin, L"ModuleKey", kDefaultLoginModuleKey)),
-      m_loginProductKey(win::ReadProfileText(iniPath, kLogin, L"ProductKey", kDefaultLoginProductKey)) {
+      // The keys have no built-in values, as the signing key has none. Mends two keys that were built into the code.
+      m_loginModuleKey(win::ReadProfileText(iniPath, kLogin, L"ModuleKey")),
+      m_loginProductKey(win::ReadProfileText(iniPath, kLogin, L"ProductKey")) {
   for (const std::wstring& itemId : win::ReadProfileKeyNames(iniPath, kCookieDomains)) {
     m_cookieDomains[win::ToLower(itemId)] = win::ReadProfileText(iniPath, kCookieDomains, itemId);
   }

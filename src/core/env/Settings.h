@@ -27,7 +27,7 @@ class CSettings {
   // [Cloud] SigningKey: 32 hexadecimal digits; there is no built-in value.
   const std::wstring& SigningKey() const { return m_signingKey; }
 
-  // [Login] AccountNumber, ModuleKey, ProductKey: for the account SDK. The two keys have defaults.
+  // [Login] AccountNumber, ModuleKey, ProductKey: for the account SDK, which is not set up without the two keys.
   const std::wstring& LoginAccountNumber() const { return m_loginAccountNumber; }
   const std::wstring& LoginModuleKey() const { return m_loginModuleKey; }
   const std::wstring& LoginProductKey() const { return m_loginProductKey; }

@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kProxyTextCapacity = 1024;
 
-// Set by the first set-up that has an engine for it to draw with, and never cleared.
+// Taken by the first set-up that finds the skin bridge, and never cleared. Mends a proxy that was kept only when the
+// caller gave an engine, so that a process set up without one showed no message box at all.
 ISkinbridge* g_messageBoxProxy = nullptr;
 
 template <class Function>
@@ -37,10 +38,7 @@ bool SetUpSkinBridge(SiteEngineContext& context) {
   CallExport<GetChangeSkinManagerProc>(module, kExportChangeSkinManager);  // the bridge starts it on first request
   if (!proxy || !compatible) return false;
 
-  if (!g_messageBoxProxy && context.engine) {
-    g_messageBoxProxy = proxy;
-    proxy->SetEngine(context.engine.Get());
-  }
+  if (!g_messageBoxProxy) g_messageBoxProxy = proxy;
   context.uiProxy = proxy;
   context.customization = CallExport<GetZelkCustomizineProc>(module, kExportCustomizine);
   if (context.customization) context.customization->IsCustomized(0);
@@ -97,6 +95,8 @@ bool InitSiteEngine(SiteEngineContext& context, Isite_engine* hostEngine) {
   SetCurrentDirectoryW(ReadProxyText(*context.uiProxy, &ISkinbridge::GetSkinDirectory).c_str());
 
   if (!context.engine) context.engine = CreateOwnEngine();
+  // The boxes draw with the engine in use, which may be one of our own made only now.
+  if (context.engine) g_messageBoxProxy->SetEngine(context.engine.Get());
   context.initialised = context.engine && AddThemePackages(context) && AddModuleTheme(context.engine.Get());
   return context.initialised;
 }

@@ -43,7 +43,7 @@ void ReloadSoftIconTheme(const SiteEngineContext& context);
 inline constexpr wchar_t kSuiteCaption[] = L"Tessavar";
 
 // A message box in the suite's skin, with the flags and answers of MessageBoxW. -1, with nothing shown, until a set-up
-// has had a host engine.
+// has found the skin bridge.
 int ShowProxyMessageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT flags);
 
 }  // namespace tidex

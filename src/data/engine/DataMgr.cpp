@@ -38,9 +38,17 @@ bool CDataMgr::IsReady() const {
 }
 
 bool CDataMgr::LoadRules() {
-  auto rules = LoadTidexDataFile(m_engine);
-  if (rules) SetRules(std::move(*rules));
-  return rules.has_value();
+  auto loaded = LoadTidexDataFile(m_engine);
+  if (!loaded) return false;
+  if (loaded->tree) {
+    SetRules(std::move(*loaded->tree));
+  } else {
+    // A document that does not parse keeps the tree as it is, none at first. Mends a start-up that failed on it, and
+    // so ended the host, after waiting for the cloud.
+    std::scoped_lock lock(m_lock);
+    m_ready = true;
+  }
+  return true;
 }
 
 void CDataMgr::SetRules(Rules rules) {

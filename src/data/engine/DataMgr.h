@@ -22,8 +22,8 @@ class CDataMgr final : public std::enable_shared_from_this<CDataMgr>, public IZo
   explicit CDataMgr(std::shared_ptr<CEngineContext> engine);
   ~CDataMgr();
 
-  // Loads the rules unless they are loaded already, and starts their refresh. Without usable rules it waits for the
-  // cloud, 15 seconds at most. True when the tree is ready.
+  // Loads the rules unless they are loaded already, and starts their refresh. Without a rules file that can be read it
+  // waits for the cloud, 15 seconds at most. True when the tree is ready; a document that does not parse gives none.
   bool Init();
   // Replaces the tree and makes the manager ready.
   void SetRules(Rules rules);

@@ -12,8 +12,9 @@ namespace {
 std::optional<std::wstring> UnpackDocument(std::span<const BYTE> container) {
   CSweeperTempFile unpacked;
   if (!unpacked.IsOpen() || !UnpackContainer(container, unpacked.Handle())) return std::nullopt;
-  unpacked.Close();
-  const auto utf8 = win::ReadWholeFile(unpacked.Path());
+  // Read back through the handle that wrote it, which shares nothing. Mends a reopening by path, with sharing, which
+  // let another program take or change the document between the write and the read.
+  const auto utf8 = win::ReadWholeFile(unpacked.Handle());
   if (!utf8 || utf8->empty()) return std::nullopt;
   return CModuleEnv::Utf8ToWide(*utf8);
 }
@@ -30,10 +31,10 @@ std::optional<std::wstring> ReadTidexDataFile(const std::wstring& path) {
   return UnpackDocument({reinterpret_cast<const BYTE*>(bytes->data()), bytes->size()});
 }
 
-std::optional<Rules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine) {
+std::optional<LoadedRules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine) {
   const auto document = ReadTidexDataFile(GetTidexDataFilePath());
   if (!document) return std::nullopt;
-  return CRulesLoader(std::move(engine)).Parse(*document);
+  return LoadedRules{CRulesLoader(std::move(engine)).Parse(*document)};
 }
 
 // Mends deleting the good file for bad bytes: only bytes that unpack and parse replace it, in one move.

@@ -16,8 +16,12 @@ std::wstring GetTidexDataFilePath();
 // The document of a rules file; nothing when the file is missing, empty or damaged.
 std::optional<std::wstring> ReadTidexDataFile(const std::wstring& path);
 
-// The tree of the installed file; nothing when it cannot be read or parsed.
-std::optional<Rules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine);
+struct LoadedRules {
+  std::optional<Rules> tree;  // none when the document does not parse
+};
+
+// What the installed file holds; nothing when it is missing, empty or damaged.
+std::optional<LoadedRules> LoadTidexDataFile(std::shared_ptr<CEngineContext> engine);
 
 // Installs a downloaded file. False, with the old file untouched, unless the bytes descramble, unzip and parse and the
 // file could be replaced.

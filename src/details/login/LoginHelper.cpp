@@ -23,6 +23,8 @@ void SetProperty(IKeyringObject& object, int property, const _variant_t& value) 
 
 HRESULT CLoginHelper::InitLoginSdk() {
   if (m_module) return S_OK;
+  // Without its keys the login is off, as a feature is without its address.
+  if (GetSettings().LoginModuleKey().empty() || GetSettings().LoginProductKey().empty()) return E_FAIL;
   win::UniqueModule library(LoadSiblingLibrary(GetHostPath(L"Keyring.dll")));
   const auto getModule = win::GetExport<LoginGetModuleFn>(library.get(), "LoginGetModuleW");
   ComPtr<IKeyringModule> module;

@@ -21,7 +21,7 @@ struct AccountRecord {
 
 class CLoginHelper final : public IAccountCallbackW {
  public:
-  // Does its work until it has succeeded once.
+  // Does its work until it has succeeded once. E_FAIL, with nothing loaded, while the settings lack either key.
   HRESULT InitLoginSdk();
 
   // Nothing without the SDK, or when it does not know the user.

@@ -123,12 +123,14 @@ TEST(RegKeyReader, ReadsOnlyFromTheKeyOpenedLast) {
   EXPECT_EQ(reader.QueryString(L"Path"), L"");
 }
 
-TEST(Settings, HasDefaultsForTheLoginKeysOnly) {
+// The login keys were once built into the code; now they too come from the shipped file alone.
+TEST(Settings, HaveNoBuiltInValues) {
   const CScratchFolder folder;
   const CSettings unset(folder.Path(L"missing.ini"));
   EXPECT_EQ(unset.CloudQueryUrl() + unset.SigningKey() + unset.HomePageUrl() + unset.CookieDomain(L"a"), L"");
-  EXPECT_EQ(unset.LoginModuleKey(), L"k4q9w2e6");
-  EXPECT_EQ(unset.LoginProductKey(), L"r3tx7pe51");
+  EXPECT_EQ(unset.LoginModuleKey() + unset.LoginProductKey(), L"");
+  EXPECT_EQ(GetSettings().LoginModuleKey(), L"k4q9w2e6");
+  EXPECT_EQ(GetSettings().LoginProductKey(), L"r3tx7pe51");
 
   const CSettings set(folder.Write(L"set.ini",
                                    "[Addresses]\nCloudQuery=http://h/client/query2?\n[Cloud]\nSigningKey=00ff\n"

@@ -212,7 +212,7 @@ TEST_F(DataEngine, CheckUpModeStretchesHowLongACleanIsRecent) {
 // Pins a mend: a failed engine is let go, so the next call tries again.
 TEST_F(DataEngine, TheHolderKeepsOnlyAnEngineThatIsReady) {
   auto& holder = GetDataEngineHolder();
-  InstallRules("<unended>");
+  ASSERT_TRUE(win::WriteWholeFile(RulesFilePath(), "not a rules container"));
   EXPECT_FALSE(holder.CreateDataEngine());
   EXPECT_FALSE(holder.CreateDataEngine());
   holder.RecordLastClean(5);

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <shlobj.h>
 
+#include <utility>
+
 #include "data/items/ItemProperties.h"
 #include "kit/SuitePaths.h"
 #include "support/ItemBuilder.h"
@@ -24,7 +26,15 @@ std::vector<std::vector<BYTE>> BadContainers() {
   auto damaged = PackRules("<onekeyclean/>");
   damaged.back() ^= 1;
   const BYTE noArchive[] = "not an archive";
-  return {{}, {1, 2, 3}, damaged, ScrambleContainer(noArchive), PackRules(""), PackRules("<onekeyclean><cleaninfo>")};
+  return {{}, {1, 2, 3}, damaged, ScrambleContainer(noArchive), PackRules("")};
+}
+
+std::vector<BYTE> UnparsableRules() {
+  return PackRules("<onekeyclean><cleaninfo>");
+}
+
+void InstallContainer(const std::vector<BYTE>& bytes) {
+  ASSERT_TRUE(win::WriteWholeFile(RulesFilePath(), std::string(bytes.begin(), bytes.end())));
 }
 
 void ExpectNoLeftovers() {
@@ -94,7 +104,7 @@ TEST(RulesFile, AnUnusableFileFailsInitAndHarmsNothing) {
   DeleteFileW(RulesFilePath().c_str());
   EXPECT_FALSE(engine->Init(nullptr));
   for (const auto& bytes : BadContainers()) {
-    win::WriteWholeFile(RulesFilePath(), std::string(bytes.begin(), bytes.end()));
+    InstallContainer(bytes);
     EXPECT_FALSE(engine->Init(nullptr));
     EXPECT_FALSE(engine->Scan(FALSE, nullptr));
     EXPECT_EQ(engine->GetComponentCount(), 0);
@@ -105,21 +115,113 @@ TEST(RulesFile, AnUnusableFileFailsInitAndHarmsNothing) {
   EXPECT_EQ(engine->GetComponentCount(), 1);
 }
 
+// A file that can be read still loads, and the engine is ready at once, with no tree to show.
+TEST(RulesFile, ADocumentThatDoesNotParseLoadsNoTree) {
+  ResetToEmptySample("");
+  InstallContainer(UnparsableRules());
+  const auto loaded = LoadTidexDataFile(nullptr);
+  ASSERT_TRUE(loaded);
+  EXPECT_FALSE(loaded->tree);
+
+  const auto engine = win::MakeCom<CDataEngine>();
+  EXPECT_TRUE(engine->Init(nullptr));
+  EXPECT_EQ(engine->GetComponentCount(), 0);
+  EXPECT_EQ(engine->GetCategoryCount(), 0);
+  EXPECT_TRUE(engine->Scan(FALSE, nullptr));
+  engine->Uninit();
+  ExpectNoLeftovers();
+}
+
+// Stands for another program that takes each unpacked document for itself as soon as anyone else may open it: every
+// open of an existing "TFR" file by its path, in this program, fails as the file were held. Until the end of its scope.
+class CDocumentTakenByAnother {
+ public:
+  CDocumentTakenByAnother() : m_slot(FindImport("kernel32.dll", "CreateFileW")) {
+    EXPECT_NE(m_slot, nullptr) << "this program does not import CreateFileW";
+    if (m_slot) g_real = reinterpret_cast<CreateFileFn>(Swap(reinterpret_cast<ULONG_PTR>(&Open)));
+  }
+  ~CDocumentTakenByAnother() {
+    if (m_slot) Swap(reinterpret_cast<ULONG_PTR>(g_real));
+  }
+
+  static int Refused() { return g_refused; }
+
+ private:
+  using CreateFileFn = decltype(&CreateFileW);
+
+  static HANDLE WINAPI Open(const wchar_t* path, DWORD access, DWORD share, SECURITY_ATTRIBUTES* security,
+                            DWORD disposition, DWORD flags, HANDLE model) {
+    if (path && disposition == OPEN_EXISTING && win::FileNameOf(path).starts_with(L"TFR")) {
+      ++g_refused;
+      SetLastError(ERROR_SHARING_VIOLATION);
+      return INVALID_HANDLE_VALUE;
+    }
+    return g_real(path, access, share, security, disposition, flags, model);
+  }
+
+  // The slot of the import address table of this program through which it calls that function.
+  static ULONG_PTR* FindImport(const char* moduleName, const char* functionName) {
+    auto* const base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* const nt =
+        reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* module = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); module->Name;
+         ++module) {
+      if (_stricmp(reinterpret_cast<const char*>(base + module->Name), moduleName) != 0) continue;
+      const auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + module->OriginalFirstThunk);
+      auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + module->FirstThunk);
+      for (; names->u1.AddressOfData; ++names, ++slots) {
+        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+        const auto* byName = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+        if (strcmp(reinterpret_cast<const char*>(byName->Name), functionName) == 0) return &slots->u1.Function;
+      }
+    }
+    return nullptr;
+  }
+
+  ULONG_PTR Swap(ULONG_PTR function) {
+    DWORD protection = 0;
+    VirtualProtect(m_slot, sizeof(*m_slot), PAGE_READWRITE, &protection);
+    const ULONG_PTR previous = std::exchange(*m_slot, function);
+    VirtualProtect(m_slot, sizeof(*m_slot), protection, &protection);
+    return previous;
+  }
+
+  static inline CreateFileFn g_real = nullptr;
+  static inline int g_refused = 0;
+  ULONG_PTR* const m_slot;
+};
+
+// The unpacked document is read back through the handle that wrote it, which shares nothing, so no other program can
+// come between the write and the read.
+TEST(RulesFile, TheUnpackedDocumentIsReadThroughTheHandleThatWroteIt) {
+  ResetToEmptySample(R"(<component id="1"/>)");
+  {
+    const CDocumentTakenByAnother other;
+    const auto loaded = LoadTidexDataFile(nullptr);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->tree.value().roots.size(), 1u);
+    EXPECT_EQ(CDocumentTakenByAnother::Refused(), 0);
+  }
+  ExpectNoLeftovers();
+}
+
 // Pins a mend: only bytes that unpack and parse replace the rules file, in one move.
 TEST(RulesFile, OnlyRulesThatLoadReplaceTheGoodOnes) {
   ResetToEmptySample("");
   const auto newer = PackRules("\xEF\xBB\xBF<onekeyclean><ver>9.0.0.0</ver></onekeyclean>");
   for (const auto& bytes : BadContainers()) EXPECT_FALSE(ReplaceTidexDataFile(bytes));
+  EXPECT_FALSE(ReplaceTidexDataFile(UnparsableRules()));
   {
     const win::UniqueHandle inUse(
         CreateFileW(RulesFilePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     EXPECT_FALSE(ReplaceTidexDataFile(newer));
   }
-  EXPECT_EQ(LoadTidexDataFile(nullptr).value().version, L"1.0.0.1");
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version, L"1.0.0.1");
   ExpectNoLeftovers();
 
   EXPECT_TRUE(ReplaceTidexDataFile(newer));
-  EXPECT_EQ(LoadTidexDataFile(nullptr).value().version, L"9.0.0.0");
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version, L"9.0.0.0");
   ExpectNoLeftovers();
 }
 

@@ -12,6 +12,7 @@
 #include "kit/StandInOptions.h"
 #include "kit/SuitePaths.h"
 #include "support/ItemBuilder.h"
+#include "support/ScopedFile.h"
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
@@ -99,7 +100,7 @@ TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
     EXPECT_EQ(helper.InitLoginSdk(), E_FAIL);
   }
   InstallBesideHost(L"Keyring.dll");
-  // The keys that the SDK was given for this suite, which the settings hold unless they name others.
+  // The keys that the SDK was given for this suite, which the shipped settings hold.
   kit::StandInOptions::Set(L"Keyring", L"ModuleKey", L"k4q9w2e6");
   kit::StandInOptions::Set(L"Keyring", L"ProductKey", L"r3tx7pe51");
   EXPECT_EQ(helper.InitLoginSdk(), S_OK);
@@ -127,6 +128,24 @@ TEST(LoginHelper, RetriesItsSetUpAndFollowsTheAccount) {
     EXPECT_EQ(helper.CurrentUser(), nullptr);
     EXPECT_EQ(helper.Record().email, L"email") << "the record keeps the last user";
   }
+}
+
+// The keys were once built into the code; now a settings file without them turns the login off. The settings are read
+// once in a process, so the case runs in one of its own.
+TEST(LoginHelper, WithoutItsKeysTheLoginIsOff) {
+  const auto setUpWithoutKeys = [] {
+    {
+      const CScopedFile settings(L"Config\\ZelkTidexSettings.ini", "[Login]\nAccountNumber=1001\n");
+      InstallBesideHost(L"Keyring.dll");
+      kit::Journal::Clear();
+      CLoginHelper helper;
+      EXPECT_EQ(helper.InitLoginSdk(), E_FAIL);
+      EXPECT_EQ(helper.GetCookieText(L"email", 0), std::nullopt);
+      EXPECT_THAT(kit::Journal::Read(L"account"), testing::IsEmpty()) << "the SDK was set up";
+    }
+    std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+  };
+  EXPECT_EXIT(setUpWithoutKeys(), testing::ExitedWithCode(0), "");
 }
 
 // Too new for the old poll, and without a query id.

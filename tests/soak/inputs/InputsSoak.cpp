@@ -161,7 +161,7 @@ class CInputs {
   void FeedRules(CRandom& random) {
     const std::vector<BYTE> packed = PackRules(Mutate(m_rules, random));
     ReplaceTidexDataFile(AsBytes(random.OneIn(2) ? Bytes(packed.begin(), packed.end()) : Mutate(m_container, random)));
-    ASSERT_TRUE(LoadTidexDataFile(nullptr)) << "the rules file no longer loads";
+    ASSERT_TRUE(LoadTidexDataFile(nullptr).value_or(LoadedRules{}).tree) << "the rules file no longer loads";
   }
 
   void FeedContainer(CRandom& random) {
@@ -215,7 +215,7 @@ class CInputs {
       http.Complete({HttpState::Completed}, body);
     }
     ASSERT_TRUE(http.uninitialised.Wait(20'000));
-    ASSERT_TRUE(LoadTidexDataFile(nullptr)) << "the rules file no longer loads";
+    ASSERT_TRUE(LoadTidexDataFile(nullptr).value_or(LoadedRules{}).tree) << "the rules file no longer loads";
   }
 
   void FeedIni(CRandom& random) {
@@ -279,7 +279,7 @@ TEST(Soak, DamagedInputs) {
   for (size_t n = 0; n < readers.size(); ++n)
     figures += std::string(n ? ", " : "") + readers[n].first + " " + std::to_string(fed[n]);
   trial.Report(figures);
-  EXPECT_TRUE(LoadTidexDataFile(nullptr));
+  EXPECT_TRUE(LoadTidexDataFile(nullptr).value_or(LoadedRules{}).tree);
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(Soak, KilledDuringARulesReplacement) {
 
     killedWhileStaging += win::FileExists(staged);
     EXPECT_TRUE(IsOneOfTheRulesFiles(win::ReadWholeFile(GetTidexDataFilePath()).value_or("")));
-    EXPECT_TRUE(LoadTidexDataFile(nullptr));
+    EXPECT_TRUE(LoadTidexDataFile(nullptr).value_or(LoadedRules{}).tree);
   }
   trial.Report(std::to_string(killedWhileStaging) + " came between the creation of the new file and its move");
 }

@@ -5,6 +5,7 @@
 
 #include "kit/Journal.h"
 #include "module/PageElementId.h"
+#include "support/SampleState.h"
 #include "support/ScopedFile.h"
 
 namespace tidex {
@@ -189,6 +190,24 @@ TEST_F(CPageTest, NavigationShowsTheHostsFunctionPanel) {
   EXPECT_FALSE(panel->IsVisible());
   Navigate(L"commandline:/other");
   EXPECT_TRUE(panel->IsVisible());
+}
+
+// With no tree the page has nothing to scan. A failed start-up ends the process with code 0, so the page opens in a
+// process of its own, which ends with another.
+TEST_F(CPageTest, RulesThatDoNotParseOpenAPageWithNothingToScan) {
+  constexpr int kOpened = 3;
+  const auto open = [this] {
+    test::InstallRules("<onekeyclean><cleaninfo>");
+    // A failed start-up would wait for its message to be answered.
+    m_driver.Start([] { Host().OpenPage(); });
+    if (!m_driver.WaitUntilFinished()) std::_Exit(1);
+    EXPECT_EQ(m_driver.Text(BannerId::Title), L"请至少选择一类清理项目");
+    EXPECT_FALSE(m_driver.IsEnabled(BannerId::Scan));
+    ClosePage();
+    std::_Exit(HasFailure() ? 1 : kOpened);
+  };
+  EXPECT_EXIT(open(), testing::ExitedWithCode(kOpened), "");
+  EXPECT_THAT(kit::Journal::Read(L"message-box"), testing::IsEmpty());
 }
 
 }  // namespace

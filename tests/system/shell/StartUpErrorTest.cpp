@@ -19,7 +19,21 @@ void PrintTo(const Damage& damage, std::ostream* out) {
   *out << damage.code;
 }
 
-class CStartUpErrorTest : public test::CHostedPageTest, public testing::WithParamInterface<Damage> {
+class CStartUpErrorTest : public test::CHostedPageTest {
+ protected:
+  // A host that passes no engine of its own.
+  void StartWithoutAnEngineAndDismissTheMessage() {
+    m_driver.Start([] { host::LoadPageFactory()(nullptr, Host().PageSite(), &Host()); });
+    m_driver.AnswerMessageBox(IDOK);
+  }
+
+  void StartAndDismissTheMessage() {
+    m_driver.Start([] { Host().OpenPage(); });
+    m_driver.AnswerMessageBox(IDOK);
+  }
+};
+
+class CDamagedThemeTest : public CStartUpErrorTest, public testing::WithParamInterface<Damage> {
  protected:
   static std::optional<std::string> DamagedContent(const std::wstring& path, const char* lostId) {
     std::optional<std::string> content = lostId ? win::ReadWholeFile(kit::SuitePath(path)) : std::nullopt;
@@ -29,15 +43,10 @@ class CStartUpErrorTest : public test::CHostedPageTest, public testing::WithPara
     }
     return content;
   }
-
-  void StartAndDismissTheMessage() {
-    m_driver.Start([] { Host().OpenPage(); });
-    m_driver.AnswerMessageBox(IDOK);
-  }
 };
 
 // Pins a mend in its case of element 6626: a COM error in start-up gives the step's code.
-TEST_P(CStartUpErrorTest, TellsTheCodeOpensTheHomePageAndEndsTheHost) {
+TEST_P(CDamagedThemeTest, TellsTheCodeOpensTheHomePageAndEndsTheHost) {
   const auto& [file, lostId, code] = GetParam();
   const std::wstring path = std::wstring(L"Config\\newui\\themes\\default\\") + file;
   const test::CScopedFile damaged(path, DamagedContent(path, lostId));
@@ -49,11 +58,22 @@ TEST_P(CStartUpErrorTest, TellsTheCodeOpensTheHomePageAndEndsTheHost) {
   EXPECT_THAT(kit::Journal::Read(L"open-url"), SizeIs(1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, CStartUpErrorTest,
+INSTANTIATE_TEST_SUITE_P(Each, CDamagedThemeTest,
                          testing::Values(Damage{L"theme_TidexNew2.xml", nullptr, 501},
                                          Damage{L"Tidex\\XML\\MainFrame.xml", nullptr, 101},
                                          Damage{L"Tidex\\XML\\Parts\\Banner.xml", "6626", 401},
                                          Damage{L"Tidex\\XML\\Parts\\PageLinks.xml", "61455", 601}));
+
+// The page then makes an engine of its own after the skin bridge is bound, and the message box must not wait for it.
+TEST_F(CStartUpErrorTest, TellsTheCodeAlsoToAHostThatGaveNoEngine) {
+  const test::CScopedFile lost(L"Config\\newui\\themes\\default\\Tidex\\XML\\MainFrame.xml", std::nullopt);
+
+  EXPECT_EXIT(StartWithoutAnEngineAndDismissTheMessage(), testing::ExitedWithCode(0), "");
+
+  EXPECT_THAT(kit::Journal::Read(L"message-box"),
+              ElementsAre(L"Tessavar|10|一键清理相关文件已经被破坏，请重新下载!错误码: 101"));
+  EXPECT_THAT(kit::Journal::Read(L"open-url"), SizeIs(1));
+}
 
 }  // namespace
 }  // namespace tidex
