@@ -14,8 +14,7 @@ namespace {
 
 constexpr int kProxyTextCapacity = 1024;
 
-// Taken by the first set-up that finds the skin bridge, and never cleared. Mends a proxy that was kept only when the
-// caller gave an engine, so that a process set up without one showed no message box at all.
+// Taken by the first set-up that finds the skin bridge, also one without a host engine, and never cleared.
 ISkinbridge* g_messageBoxProxy = nullptr;
 
 template <class Function>

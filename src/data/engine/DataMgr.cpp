@@ -43,8 +43,8 @@ bool CDataMgr::LoadRules() {
   if (loaded->tree) {
     SetRules(std::move(*loaded->tree));
   } else {
-    // A document that does not parse keeps the tree as it is, none at first. Mends a start-up that failed on it, and
-    // so ended the host, after waiting for the cloud.
+    // A document that does not parse keeps the tree as it is, none at first; the page then opens with nothing to scan
+    // rather than failing its start-up, which would end the host.
     std::scoped_lock lock(m_lock);
     m_ready = true;
   }

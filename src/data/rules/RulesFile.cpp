@@ -12,8 +12,8 @@ namespace {
 std::optional<std::wstring> UnpackDocument(std::span<const BYTE> container) {
   CSweeperTempFile unpacked;
   if (!unpacked.IsOpen() || !UnpackContainer(container, unpacked.Handle())) return std::nullopt;
-  // Read back through the handle that wrote it, which shares nothing. Mends a reopening by path, with sharing, which
-  // let another program take or change the document between the write and the read.
+  // Read back through the handle that wrote it, which shares nothing, so that no other program can take or change the
+  // document between the write and the read.
   const auto utf8 = win::ReadWholeFile(unpacked.Handle());
   if (!utf8 || utf8->empty()) return std::nullopt;
   return CModuleEnv::Utf8ToWide(*utf8);
