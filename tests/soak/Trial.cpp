@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <vector>
 
@@ -117,9 +118,11 @@ CTrial::CTrial(std::string name, Steps steps)
       m_watchdog(win::StartThread([this] { WatchForHang(); })) {
   s_current = this;
   m_previousFilter = SetUnhandledExceptionFilter(ReportCrash);
+  m_previousAbort = std::signal(SIGABRT, ReportAbort);
 }
 
 CTrial::~CTrial() {
+  std::signal(SIGABRT, m_previousAbort);
   SetUnhandledExceptionFilter(m_previousFilter);
   s_current = nullptr;
   m_ended.Set();
@@ -189,6 +192,22 @@ LONG WINAPI CTrial::ReportCrash(EXCEPTION_POINTERS* exception) {
   std::fflush(stdout);
   TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
   return EXCEPTION_EXECUTE_HANDLER;
+}
+
+void CTrial::ReportAbort(int) {
+  // The assertion's own words wait in the buffer of the standard output.
+  std::fflush(stdout);
+  if (const CTrial* const trial = s_current) {
+    CONTEXT context{};
+    RtlCaptureContext(&context);
+    const std::vector<LoadedModule> modules = ListModules();
+    const bool own = GetCurrentThreadId() == GetThreadId(trial->m_trialThread.get());
+    trial->Report(std::string("ABORTS on ") + (own ? "its" : "another") + " thread, at " + trial->LastNote() +
+                  ", after\n" + trial->History());
+    trial->Report(DescribeStack(modules, context, ScanStack(modules, context)));
+    std::fflush(stdout);
+  }
+  TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
 }
 
 std::string CTrial::History() const {

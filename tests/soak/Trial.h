@@ -75,9 +75,12 @@ class CTrial {
   std::string DescribeStuckStack() const;
   // Reports a crash of any thread, with its note and its stack, and ends the program.
   static LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception);
+  // abort(), as a failed assertion of the standard library calls it, which ends the process without a word.
+  static void ReportAbort(int signal);
 
   static inline const CTrial* s_current = nullptr;
   LPTOP_LEVEL_EXCEPTION_FILTER m_previousFilter = nullptr;
+  void (*m_previousAbort)(int) = nullptr;
 
   const std::string m_name;
   const uint32_t m_seed;
