@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "details/kept/KeptPrograms.h"
 #include "page/panels/PopUICallBack.h"
 #include "support/TestEngine.h"
 #include "support/ThemeEnvironment.h"
@@ -18,6 +19,18 @@ class CRecordingOwner final : public IPopUICallBack {
   void OnPopUICommand(IItem* item, PopUICommand command, IItem* other) override;
 
   std::vector<std::wstring> calls;  // such as "g 100" and "t1 104 g"
+};
+
+// The kept programs that a test hands to the kept-programs dialog, and the programs that the dialog took back.
+class CRecordingKeptPrograms : public IKeptPrograms, public IIgnoreSoftPanelCallback {
+ public:
+  ItemList Programs() const override { return m_kept; }
+  void Restore(IItem* program) override { std::erase(m_kept, program); }
+  void Remove(IItem* program) override { std::erase(m_kept, program); }
+  void OnIgnoreListChanged(IItem* program) override { m_restored.push_back(program->GetId()); }
+
+  ItemList m_kept;
+  std::vector<std::wstring> m_restored;
 };
 
 class CDetailDialogTest : public CThemedTest {

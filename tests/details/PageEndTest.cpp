@@ -41,7 +41,7 @@ constexpr char kRules[] = R"(
     <group id="701_5" name="已信任" icon="IDR_PLUGIN_TRUSTED"/>
   </category></component>)";
 
-class CPageEndTest : public CDetailDialogTest, protected IKeptPrograms, protected IIgnoreSoftPanelCallback {
+class CPageEndTest : public CDetailDialogTest, protected CRecordingKeptPrograms {
  protected:
   void SetUp() override {
     CDetailDialogTest::SetUp();
@@ -77,13 +77,6 @@ class CPageEndTest : public CDetailDialogTest, protected IKeptPrograms, protecte
     EXPECT_THAT(m_restored, IsEmpty());
   }
 
-  ItemList Programs() const override { return m_kept; }
-  void Restore(IItem* program) override { std::erase(m_kept, program); }
-  void Remove(IItem* program) override { std::erase(m_kept, program); }
-  void OnIgnoreListChanged(IItem* program) override { m_restored.push_back(program->GetId()); }
-
-  ItemList m_kept;
-  std::vector<std::wstring> m_restored;
   size_t m_heardBeforeTheEnd = 0;
 };
 

@@ -161,7 +161,7 @@ TEST_F(CSoftDetailPanelTest, AProgramsNameCannotAddASwitchToTheFeedbackTool) {
   EXPECT_THAT(UsageRecords(), ElementsAre(EndsWith(L"<ID=soft_p,Problem=feedback>")));
 }
 
-class CIgnoreSoftPanelTest : public CDetailDialogTest, protected IKeptPrograms, protected IIgnoreSoftPanelCallback {
+class CIgnoreSoftPanelTest : public CDetailDialogTest, protected CRecordingKeptPrograms {
  protected:
   using Id = IgnoreSoftId;
 
@@ -180,14 +180,6 @@ class CIgnoreSoftPanelTest : public CDetailDialogTest, protected IKeptPrograms, 
   }
 
   Isite::Ptr Row(const std::wstring& name) const { return RowWith(Id::Row, Id::RowName, name); }
-
-  ItemList Programs() const override { return m_kept; }
-  void Restore(IItem* program) override { std::erase(m_kept, program); }
-  void Remove(IItem* program) override { std::erase(m_kept, program); }
-  void OnIgnoreListChanged(IItem* program) override { m_restored.push_back(program->GetId()); }
-
-  ItemList m_kept;
-  std::vector<std::wstring> m_restored;
 };
 
 // Pins a mend: a kept program's tick is undone when the dialog closes.
