@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/ui/PageLife.h"
 #include "data/items/ItemProperties.h"
 #include "details/cloud/CloudDetailPanel.h"
 #include "details/kept/IgnoreSoftPanel.h"
@@ -9,7 +10,6 @@
 #include "details/scan/ScanDetailPanel.h"
 #include "details/software/SoftDetailPanel.h"
 #include "details/trusted/TrustPluginDetailPanel.h"
-#include "win/ScopeExit.h"
 #include "win/Window.h"
 
 namespace tidex {
@@ -31,6 +31,26 @@ std::unique_ptr<CDetailDlgBase> MakeDetailDialog(DetailDialogKind kind) {
   return nullptr;
 }
 
+// Holds the guard while one dialog runs.
+class CDialogHold {
+ public:
+  explicit CDialogHold(bool& noneOpen) : m_noneOpen(noneOpen) {
+    m_noneOpen = false;
+    // Mends a guard kept held by a dialog of a page that had gone, under a restart prompt that outlives the page: the
+    // page's end lets go of it, and the dialog's own end then leaves it to whoever holds it by then.
+    m_pageEnd = CPageLife::GetInstance().OnPageEnd([this] { m_noneOpen = true; });
+  }
+  ~CDialogHold() {
+    if (m_pageEnd) m_noneOpen = true;
+  }
+  CDialogHold(const CDialogHold&) = delete;
+  CDialogHold& operator=(const CDialogHold&) = delete;
+
+ private:
+  bool& m_noneOpen;
+  CPageLife::CSubscription m_pageEnd;
+};
+
 class CDetailDialogLauncher final : public IDetailDialogLauncher {
  public:
   // A dialog is centred on its owner wherever its tile lies.
@@ -41,7 +61,7 @@ class CDetailDialogLauncher final : public IDetailDialogLauncher {
   void ShowIgnoredPrograms(HWND owner, CScanListGroup* softwareGroup, IIgnoreSoftPanelCallback* callback) override {
     bool& noneOpen = GetDetailDialogGuard();
     if (!softwareGroup || !noneOpen || win::IsUnderModalWindow(owner)) return;
-    const win::ScopedValue open(noneOpen, false);
+    const CDialogHold hold(noneOpen);
     CGroupKeptPrograms kept(*softwareGroup);
     CIgnoreSoftPanel(kept, callback).DoModal(owner);
   }
@@ -63,7 +83,7 @@ bool& GetDetailDialogGuard() {
 bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted) {
   // Mends a dialog over another modal window, whose closing gave the page back under it: none opens then.
   if (!guard || win::IsUnderModalWindow(owner)) return false;
-  const win::ScopedValue open(guard, false);
+  const CDialogHold hold(guard);
   const auto dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));
   if (!dialog) return false;
 

@@ -21,6 +21,7 @@
 #include "sample/Junk.h"
 #include "sample/Plugins.h"
 #include "sample/Programs.h"
+#include "support/CleanPageUser.h"
 #include "support/SampleState.h"
 #include "win/Files.h"
 
@@ -54,6 +55,11 @@ class CPageEndTest : public CDetailDialogTest, protected CRecordingKeptPrograms 
                        .attributes = {{L"IsVotable", L"1"}, {L"LegacyID", L"101"}, {L"LegacyScore", L"80"}},
                        .removalGate = L"page-end-plugin"});
     sample::AddPlugin({.id = L"kept", .title = L"Kept", .cleanType = PluginCleanType::Optional, .trusted = true});
+    sample::AddProgram({.id = L"restarts", .properties = {{SoftProperty::NeedsReboot, L"1"}}});
+    sample::AddPlugin({.id = L"hook",
+                       .title = L"Hook",
+                       .cleanType = PluginCleanType::Optional,
+                       .attributes = {{L"NeedReboot", L"1"}}});
     Scan();
   }
   void TearDown() override {
@@ -119,6 +125,41 @@ TEST_F(CPageEndTest, EveryWindowOverThePageEndsAsClosedWithIt) {
     EndPage();
     ExpectAllEnded();
     ExpectOwnerHeardNothingSinceTheEnd();
+  }
+}
+
+// The restart prompt over a dialog outlives the page: it stays modal over the dialog's owner, and the dialog under it
+// no longer holds the one-dialog guard. Pins a departure: the prompt moves to the owner, and the guard is let go at the
+// page's end.
+TEST_F(CPageEndTest, ARestartPromptOverADialogStaysModalOverItsOwner) {
+  const struct {
+    const wchar_t* what;
+    const wchar_t* itemId;
+    vistrel::ElementId shown;
+    vistrel::ElementId cleanButton;
+  } dialogs[] = {
+      {L"software", L"soft_restarts", SoftDetailId::Name, SoftDetailId::UninstallButton},
+      {L"plug-ins", L"701_3", PluginDetailId::Title, PluginDetailId::RowCleanLink},
+  };
+  for (const auto& [what, itemId, shown, cleanButton] : dialogs) {
+    SCOPED_TRACE(what);
+    Open(itemId);
+    ASSERT_TRUE(m_driver.WaitUntilShown(shown));
+    ASSERT_TRUE(m_driver.Click(cleanButton));
+    ASSERT_TRUE(m_driver.WaitUntilShown(RebootId::Later));
+    EndPage();
+    m_driver.Settle();
+
+    const HWND prompt = m_driver.FrontWindow();
+    EXPECT_TRUE(m_driver.IsShown(RebootId::Later, m_driver.RootOf(prompt).Get()));
+    EXPECT_EQ(GetWindow(prompt, GW_OWNER), Owner());
+    EXPECT_FALSE(IsWindowEnabled(Owner()));
+    EXPECT_FALSE(m_driver.IsShown(shown));
+    EXPECT_TRUE(GetDetailDialogGuard());
+
+    ASSERT_TRUE(m_driver.Click(RebootId::Later));
+    ExpectAllEnded();
+    EXPECT_TRUE(IsWindowEnabled(Owner()));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "core/ui/ThemedWindow.h"
 
 #include <utility>
+#include <vector>
 
 #include "core/ui/WindowPlacement.h"
 #include "win/Guard.h"
@@ -15,6 +16,29 @@ void RemoveCaption(HWND window) {
   const LONG style = GetWindowLongW(window, GWL_STYLE);
   const LONG wanted = (style & ~WS_CAPTION) | kOwnTitleBarStyle;
   if (wanted != style) SetWindowLongW(window, GWL_STYLE, wanted);
+}
+
+// Marks the window of a dialog that goes on after the hosted page.
+constexpr wchar_t kOutlivesPageProperty[] = L"Tidex.OutlivesPage";
+
+struct OutlivingSearch {
+  HWND owner;
+  std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectOutlivingWindow(HWND candidate, LPARAM lParam) {
+  auto& search = *reinterpret_cast<OutlivingSearch*>(lParam);
+  if (GetWindow(candidate, GW_OWNER) == search.owner && IsWindowVisible(candidate) &&
+      GetPropW(candidate, kOutlivesPageProperty))
+    search.found.push_back(candidate);
+  return TRUE;
+}
+
+// The shown windows that `owner` owns and that go on after the page.
+std::vector<HWND> FindWindowsThatOutliveThePage(HWND owner) {
+  OutlivingSearch search{owner};
+  EnumThreadWindows(GetCurrentThreadId(), CollectOutlivingWindow, reinterpret_cast<LPARAM>(&search));
+  return std::move(search.found);
 }
 
 }  // namespace
@@ -57,14 +81,25 @@ win::MessageResult CThemedPage::OnPageMessage(UINT message) {
 }
 
 win::MessageResult CThemedDialog::OnMessage(UINT message, WPARAM, LPARAM) {
-  if (message == WM_INITDIALOG) return SetUpWindow(Handle());
+  if (message == WM_INITDIALOG) {
+    if (m_outlivesPage) SetPropW(Handle(), kOutlivesPageProperty, Handle());
+    return SetUpWindow(Handle());
+  }
+  if (message == WM_DESTROY) RemovePropW(Handle(), kOutlivesPageProperty);
   return OnPageMessage(message);
 }
 
 void CThemedDialog::EndWithPage() {
   m_pageEnd = CPageLife::GetInstance().OnPageEnd([this] {
     OnPageEnded();
-    if (Handle()) End(IDCANCEL);
+    if (!Handle()) return;
+    // Mends a restart prompt left standing, no longer modal, over a dialog that ended with the page: the prompt moves
+    // on to the dialog's owner, which stays disabled under it until it is answered.
+    const HWND owner = GetWindow(Handle(), GW_OWNER);
+    const std::vector<HWND> staying = owner ? FindWindowsThatOutliveThePage(Handle()) : std::vector<HWND>{};
+    for (const HWND window : staying) SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    End(IDCANCEL);
+    if (!staying.empty()) EnableWindow(owner, FALSE);
   });
 }
 

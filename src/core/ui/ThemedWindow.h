@@ -70,9 +70,13 @@ class CThemedDialog : public win::CDialogImpl, public CThemedPage {
   // after DoModal must then check that its own object still lives.
   void EndWithPage();
   virtual void OnPageEnded() {}
+  // For a dialog that goes on after the hosted page: when the page ends under it, and the dialog it stands over ends
+  // with the page, it stays modal over that dialog's owner. Call it before the dialog is made.
+  void OutlivePage() { m_outlivesPage = true; }
 
  private:
   CPageLife::CSubscription m_pageEnd;
+  bool m_outlivesPage = false;
 };
 
 // A pop-up that is made when it is first shown. Closing it only hides it.

@@ -13,7 +13,10 @@ enum class Id { Title = 1369, RestartNow = 1373, Later = 1374 };
 
 }  // namespace
 
-CRebootMsgBox::CRebootMsgBox() : CThemedDialog(IDD_REBOOT_PROMPT, GetRebootMsgboxXmlPath()) {}
+// The restart that it offers is the computer's, whatever became of the page.
+CRebootMsgBox::CRebootMsgBox() : CThemedDialog(IDD_REBOOT_PROMPT, GetRebootMsgboxXmlPath()) {
+  OutlivePage();
+}
 
 bool CRebootMsgBox::InitPage() {
   SetTextStyle(kTitleTextStyle, FindElementById(Id::Title));

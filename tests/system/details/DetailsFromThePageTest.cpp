@@ -4,6 +4,7 @@
 #include "details/scan/ScanDetailIds.h"
 #include "details/software/SoftDetailIds.h"
 #include "details/trusted/TrustPluginIds.h"
+#include "kit/Journal.h"
 #include "sample/Plugins.h"
 #include "sample/Programs.h"
 #include "support/CleanPageUser.h"
@@ -17,6 +18,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::Not;
+using testing::SizeIs;
 
 constexpr wchar_t kKeptTile[] = L"已保留的软件";
 
@@ -70,6 +72,34 @@ TEST_F(CDetailsFromThePageTest, ADetailDialogEndsWithThePageAndThePageComesBackW
   m_driver.Click(ScanDetailId::RowCheck);
   CloseWith(ScanDetailId::CloseButton);
   EXPECT_EQ(m_user.TileBox(L"Temp")->Check(), vistrel::kChecked);
+}
+
+// The restart prompt of an uninstall outlives the page and still restarts, as the clean result's does, and it stays
+// modal over the host rather than over a dialog that went with the page. Pins a departure: the prompt moves to the
+// host, and the one dialog open is no longer that dialog.
+TEST_F(CDetailsFromThePageTest, ARestartPromptOverADialogStaysModalOverTheHostWhenThePageEnds) {
+  OpenTile(L"Rogue", SoftDetailId::Name);
+  ASSERT_TRUE(m_driver.Click(SoftDetailId::UninstallButton));
+  ASSERT_TRUE(m_driver.WaitUntilShown(RebootId::Later));
+  ClosePage();
+  m_driver.Settle();
+  m_driver.Screenshot(L"restart-prompt-after-the-page");
+
+  const HWND prompt = m_driver.FrontWindow();
+  EXPECT_TRUE(m_driver.IsShown(RebootId::Later, m_driver.RootOf(prompt).Get()));
+  EXPECT_EQ(GetWindow(prompt, GW_OWNER), Host().Handle());
+  EXPECT_FALSE(IsWindowEnabled(Host().Handle()));
+  EXPECT_FALSE(m_driver.IsShown(SoftDetailId::Name));
+
+  OpenPage();
+  kit::Journal::Clear();
+  ASSERT_TRUE(m_driver.Click(RebootId::Now));
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop() && IsWindowEnabled(Host().Handle()); }));
+  EXPECT_THAT(kit::Journal::Read(L"restart"), SizeIs(1));
+  ASSERT_TRUE(m_user.Scan());
+  OpenTile(L"Game", SoftDetailId::Name);
+  CloseWith(SoftDetailId::CloseButton);
+  EXPECT_FALSE(IsInstalled(L"rogue"));
 }
 
 TEST_F(CDetailsFromThePageTest, AKeptProgramIsTakenBackOrUninstalledFromItsDialog) {
