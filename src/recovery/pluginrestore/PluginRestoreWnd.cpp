@@ -29,8 +29,12 @@ constexpr RecoveryColumn kColumns[] = {
     {700, 920, L"IDI_COLUMN_OPER"},
 };
 
-// Centred over their columns, 10 pixels in.
-constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true, .indent = 10, .format = vistrel::kFormatCenter};
+// Centred over their columns, 10 pixels in. The header follows the page's sides, each title all sides of its column.
+constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true,
+                                             .indent = 10,
+                                             .format = vistrel::kFormatCenter,
+                                             .headerAnchors = vistrel::kAnchorLeft | vistrel::kAnchorRight,
+                                             .titleAnchors = vistrel::kAnchorAll};
 
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 

@@ -17,6 +17,7 @@
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
+#include "win/Geometry.h"
 
 namespace tidex::test {
 namespace {
@@ -117,7 +118,7 @@ TEST_F(CPluginRestoreWndTest, ListsOldestFirstAndTheBoxesFollowTheRows) {
   EXPECT_EQ(SelectAllState(), BoxState::Unchecked);
 }
 
-TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumns) {
+TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumnsAndFollowThem) {
   Open();
   std::vector<CElement> headers = m_page->GetRoot().Children();
   std::erase_if(headers, [](const CElement& child) { return child.Kind() != vistrel::ElementKind::Header; });
@@ -134,6 +135,24 @@ TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumns
     EXPECT_TRUE(format & vistrel::kFormatCenter) << titles.back();
   }
   EXPECT_THAT(titles, ElementsAre(L"插件名称", L"清理时间", L"操作"));
+
+  // The header follows the page's sides, and each title all sides of its column.
+  const CElement header = headers[0];
+  const LONG headerWidth = win::Width(header.Rect());
+  RECT page = m_page->GetRoot().Rect();
+  page.right += 100;
+  m_page->GetRoot().SetRect(page);
+  EXPECT_EQ(win::Width(header.Rect()), headerWidth + 100);
+  const CElement column = header.ChildAt(0);
+  const RECT title = column.ChildAt(0).Rect();
+  RECT grown = column.Rect();
+  grown.right += 30;
+  grown.bottom += 4;
+  column.SetRect(grown);
+  const RECT followed = column.ChildAt(0).Rect();
+  EXPECT_EQ(followed.right - title.right, 30);
+  EXPECT_EQ(followed.bottom - title.bottom, 4);
+  EXPECT_EQ(followed.left, title.left);
 }
 
 TEST_F(CPluginRestoreWndTest, WithNothingToRestoreTheBoxesAreOff) {
