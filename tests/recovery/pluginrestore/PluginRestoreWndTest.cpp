@@ -1,8 +1,10 @@
 // The plug-in restore page over the stand-in quarantine and plug-in module, driven as a user would.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "core/env/FileVersion.h"
 #include "core/text/SizeText.h"
@@ -18,6 +20,7 @@
 #include "support/WindowDriver.h"
 #include "win/Files.h"
 #include "win/Geometry.h"
+#include "win/Window.h"
 
 namespace tidex::test {
 namespace {
@@ -306,6 +309,49 @@ TEST_F(CPluginRestoreWndTest, APageThatGoesUnderItsMessageBoxActsNoMore) {
     EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
     EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
   }
+}
+
+// A window of the UI thread that ends the page when another thread sends it WM_APP.
+class CPageEnder final : public win::CWindowImpl {
+ public:
+  static constexpr LRESULT kEnded = 42;
+
+  explicit CPageEnder(std::unique_ptr<CPluginRestoreWnd>& page) : m_page(page) {
+    Create({.className = L"TidexTestPageEnder", .parent = HWND_MESSAGE});
+  }
+
+ private:
+  win::MessageResult OnMessage(UINT message, WPARAM, LPARAM) override {
+    if (message != WM_APP) return std::nullopt;
+    m_page.reset();
+    return kEnded;
+  }
+
+  std::unique_ptr<CPluginRestoreWnd>& m_page;
+};
+
+// Pins a mend: the page that ends under the worker's question answers that question, also while it handles a
+// message that another thread sent.
+TEST_F(CPluginRestoreWndTest, APageThatEndsUnderTheWorkersQuestionAnswersThatQuestionAlone) {
+  Remove({.id = L"asks", .attributes = {{L"6661", L"4"}, {L"6662", L"q"}}}, 10);
+  Open();
+  m_driver.Click(m_driver.Find(Id::RowRestore, Row(L"asks").Get()).Get());
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"q");
+
+  CPageEnder ender(m_page);
+  ASSERT_TRUE(ender.Handle());
+  std::atomic<LRESULT> answer = 0;
+  std::thread sender([&answer, window = ender.Handle()] { answer = SendMessageW(window, WM_APP, 0, 0); });
+  const bool answered = m_driver.WaitUntil([&answer] { return answer != 0; });
+  sender.join();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answer, CPageEnder::kEnded) << "the sender got the answer meant for the worker";
+  EXPECT_FALSE(m_page);
+
+  m_driver.AnswerMessageBox(IDYES);
+  EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
+  EXPECT_FALSE(sample::IsPluginInstalled(L"asks")) << "declined";
+  EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
 }
 
 TEST_F(CPluginRestoreWndTest, APageWithoutItsElementsIsOfNoUse) {
