@@ -204,7 +204,7 @@ TEST_F(CIgnoreSoftPanelTest, ANameKeepsTheThemesFormatUntilItIsCut) {
   const Isite::Ptr cutLabel = m_driver.Find(Id::RowName, Row(longName).Get());
   ASSERT_TRUE(shortLabel && cutLabel);
   EXPECT_EQ(shortLabel->Format(), kFormatSingleLine) << "as the theme has it";
-  EXPECT_EQ(cutLabel->Format(), kFormatEndEllipsis | kFormatVCenter);
+  EXPECT_EQ(cutLabel->Format(), kFormatSingleLine | kFormatEndEllipsis | kFormatVCenter);
   const RECT cut = cutLabel->Rect();
   EXPECT_EQ(cut.right - cut.left, ScaleForDpi(132));
 }

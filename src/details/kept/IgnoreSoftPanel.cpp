@@ -24,8 +24,8 @@ using Id = IgnoreSoftId;
 constexpr wchar_t kBoxImage[] = L"IDR_CHKBOX_IMG";
 constexpr Spinner kBusySpinner{L"IDR_LOADING", 8, 60};
 constexpr int kMaxNameWidth = 132;
-// The theme's format until the name is cut.
-constexpr LimitedFormat kNameFormat{{}, ReplaceFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter)};
+// The theme's format, to which a cut name adds its ellipsis.
+constexpr LimitedFormat kNameFormat{{}, {vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter}};
 constexpr int kRowIconSize = 32;
 
 }  // namespace
