@@ -196,6 +196,19 @@ TEST_F(CIgnoreSoftPanelTest, ATickDoesNotOutliveTheDialog) {
   EXPECT_FALSE(Find(L"soft_A")->GetCheck());
 }
 
+TEST_F(CIgnoreSoftPanelTest, ANameKeepsTheThemesFormatUntilItIsCut) {
+  using namespace vistrel;
+  const std::wstring longName(40, L'名');
+  OpenKept({{.id = L"A", .name = L"短名"}, {.id = L"B", .name = longName}});
+  const Isite::Ptr shortLabel = m_driver.Find(Id::RowName, Row(L"短名").Get());
+  const Isite::Ptr cutLabel = m_driver.Find(Id::RowName, Row(longName).Get());
+  ASSERT_TRUE(shortLabel && cutLabel);
+  EXPECT_EQ(shortLabel->Format(), kFormatSingleLine) << "as the theme has it";
+  EXPECT_EQ(cutLabel->Format(), kFormatSingleLine | kFormatEndEllipsis | kFormatVCenter);
+  const RECT cut = cutLabel->Rect();
+  EXPECT_EQ(cut.right - cut.left, ScaleForDpi(132));
+}
+
 // Pins a mend: taking a program back hands on the item, not its freed row.
 TEST_F(CIgnoreSoftPanelTest, EndsWhenTheLastProgramIsTakenBack) {
   OpenKept({{.id = L"A"}, {.id = L"B"}});

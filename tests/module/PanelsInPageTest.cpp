@@ -16,6 +16,7 @@
 #include "support/ReportRecorder.h"
 #include "support/RoadSample.h"
 #include "support/SharedHost.h"
+#include "win/ScopeExit.h"
 
 namespace tidex::test {
 namespace {
@@ -133,6 +134,45 @@ TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
   m_gate.Open();
   ASSERT_TRUE(m_user.WaitForCleanResult());
   EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
+}
+
+// Pins a mend: a program of size 0 has nothing found, and still its tile goes when it is removed.
+TEST_F(CPanelsInPageTest, EachProgramOfSizeZeroLeavesWhenItIsRemovedAndNotBefore) {
+  ResetToEmptyRoadSample();
+  const std::map<std::wstring, kit::CGate> gates = [] {
+    std::map<std::wstring, kit::CGate> made;
+    for (const wchar_t* name : {L"ZeroA", L"ZeroB", L"ZeroC"})
+      made.emplace(name, kit::CGate(L"removal-" + std::wstring(name)));
+    return made;
+  }();
+  const win::ScopeExit openAll([&gates] {
+    for (const auto& [name, gate] : gates) gate.Open();
+  });
+  for (const auto& [name, gate] : gates) {
+    sample::AddProgram(
+        {.id = name, .size = 0, .properties = {{SoftProperty::Rogue, L"1"}}, .removalGate = L"removal-" + name});
+  }
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  // The programs are removed in the order of their tiles.
+  std::vector<std::wstring> names = m_user.Texts(TileName);
+  std::erase_if(names, [&gates](const std::wstring& name) { return !gates.contains(name); });
+  ASSERT_EQ(names.size(), gates.size());
+  m_driver.Click(CleanButton);
+  if (m_driver.IsShown(RiskId::LeaveOut)) m_driver.Click(RiskId::CleanAll);
+
+  for (size_t removed = 0; removed < names.size(); ++removed) {
+    SCOPED_TRACE(testing::PrintToString(names[removed]));
+    const kit::CGate& gate = gates.at(names[removed]);
+    ASSERT_TRUE(m_driver.WaitUntil([&gate] { return gate.WaitUntilReached(0); }));
+    m_driver.Settle();
+    for (size_t later = removed; later < names.size(); ++later) {
+      EXPECT_TRUE(m_user.TileBox(names[later])) << testing::PrintToString(names[later]) << " left before its removal";
+    }
+    gate.Open();
+    EXPECT_TRUE(m_driver.WaitUntil([&] { return !m_user.TileBox(names[removed]); }));
+  }
+  ASSERT_TRUE(m_user.WaitForCleanResult());
 }
 
 // Pins a mend: after three refused starts no last clean is stored.

@@ -22,7 +22,7 @@ CSettings::CSettings(const std::wstring& iniPath)
       m_searchHost(win::ReadProfileText(iniPath, kAddresses, L"SearchHost")),
       m_signingKey(win::ReadProfileText(iniPath, kCloud, L"SigningKey")),
       m_loginAccountNumber(win::ReadProfileText(iniPath, kLogin, L"AccountNumber")),
-      // The keys have no built-in values, as the signing key has none. Mends two keys that were built into the code.
+      // Mends two keys that were built into the code: like the signing key, they have no built-in values.
       m_loginModuleKey(win::ReadProfileText(iniPath, kLogin, L"ModuleKey")),
       m_loginProductKey(win::ReadProfileText(iniPath, kLogin, L"ProductKey")) {
   for (const std::wstring& itemId : win::ReadProfileKeyNames(iniPath, kCookieDomains)) {

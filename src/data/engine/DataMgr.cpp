@@ -57,7 +57,6 @@ void CDataMgr::SetRules(Rules rules) {
   m_loadedRulesVersion = std::move(rules.version);
   m_roots = std::move(rules.roots);
   m_categories = std::move(rules.categories);
-  // Mends a manager made ready with no rules: only rules that loaded make it ready.
   m_ready = true;
 }
 

@@ -27,6 +27,7 @@ void CDataMgr::RefreshWorker() {
   if (IsReady()) {
     RunTask(ZorqTaskType::RulesData);  // the tree is in use, so the new file counts from the next start
   } else if (RunTaskAndWait(ZorqTaskType::RulesData, kDataWaitMs)) {
+    // Mends a manager made ready with no rules: only a load of the downloaded file makes it ready.
     LoadRules();
   }
 }

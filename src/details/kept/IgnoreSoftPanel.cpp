@@ -24,6 +24,8 @@ using Id = IgnoreSoftId;
 constexpr wchar_t kBoxImage[] = L"IDR_CHKBOX_IMG";
 constexpr Spinner kBusySpinner{L"IDR_LOADING", 8, 60};
 constexpr int kMaxNameWidth = 132;
+// The theme's format, to which a cut name adds its ellipsis.
+constexpr LimitedFormat kNameFormat{{}, {vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter}};
 constexpr int kRowIconSize = 32;
 
 }  // namespace
@@ -88,7 +90,7 @@ HRESULT CIgnoreSoftPanel::OnSiteCommand(ElementId id, const CElement& sender) {
 void CIgnoreSoftPanel::AddRow(IItem* program) {
   const CElement row = AppendRow(m_list, m_rowTemplate, program);
   ShowRowIcon(row.Find(Id::RowIcon), program->GetIcon());
-  ShowLimitedLabel(row.Find(Id::RowName), program->GetName(), kMaxNameWidth);
+  ShowLimitedLabel(row.Find(Id::RowName), program->GetName(), kMaxNameWidth, nullptr, kNameFormat);
   SetElementText(row.Find(Id::RowSize), FormatSizeText(program->GetSize()));
   const std::wstring lastUseFormat = tidex::LoadStringByName(L"IDS_SOFT_USER_TIME");
   SetElementText(row.Find(Id::RowLastUse), win::Format(lastUseFormat, FormatLastUseText(program)));

@@ -23,7 +23,7 @@ void SetProperty(IKeyringObject& object, int property, const _variant_t& value) 
 
 HRESULT CLoginHelper::InitLoginSdk() {
   if (m_module) return S_OK;
-  // Without its keys the login is off, as a feature is without its address.
+  // Mends two keys built into the code: they are settings now, and without them the login is off.
   if (GetSettings().LoginModuleKey().empty() || GetSettings().LoginProductKey().empty()) return E_FAIL;
   win::UniqueModule library(LoadSiblingLibrary(GetHostPath(L"Keyring.dll")));
   const auto getModule = win::GetExport<LoginGetModuleFn>(library.get(), "LoginGetModuleW");

@@ -29,9 +29,10 @@ bool RequestClean() {
 
 // Programs and registry entries are reported well before their category's work is over.
 // The report of a finding with nothing found and nothing cleaned takes no tile away: such a finding has no tile among
-// the groups being cleaned, though the drawer of the last group may show one. Beyond that rule, and so that no tile or
-// group outstays its clean, programs and the trusted plug-ins' group have tiles whatever their amount, and every
-// category being cleaned has its group, the programs' one even when all its programs are of size 0.
+// the groups being cleaned, though the drawer of the last group may show one. Programs and the trusted plug-ins' group
+// have tiles whatever their amount, and every category being cleaned has its group, the programs' one even when all
+// its programs are of size 0.
+// Mends tiles and groups that outstayed their clean: programs of size 0, "701_5" and categories leave all the same.
 bool LeavesTheList(IItem* item) {
   return HasItemAmount(item) || item->GetType() == ItemType::Category || IsSoftItem(item) ||
          HasItemId(item, kTrustedPluginGroupId);

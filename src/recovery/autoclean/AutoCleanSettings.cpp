@@ -4,6 +4,7 @@
 
 #include "core/store/IniFile.h"
 #include "win/Files.h"
+#include "win/Profile.h"
 #include "win/Registry.h"
 #include "win/Strings.h"
 
@@ -51,10 +52,11 @@ void WriteFlag(const CIniFile& ini, const wchar_t* key, bool flag) {
   ini.WriteString(kSection, key, FlagText(flag));
 }
 
-// The fallback also stands in for a value outside 0..last.
+// The fallback stands in for an absent key and for a value outside 0..last; an empty value is no number, so 0.
 template <class T>
 T ReadUpTo(const CIniFile& ini, const wchar_t* key, T last, T fallback) {
-  const int value = ini.GetInt(kSection, key, static_cast<int>(fallback));
+  const int value =
+      win::ToInt(win::ReadProfileText(ini.Path(), kSection, key, std::to_wstring(static_cast<int>(fallback))));
   return value >= 0 && value <= static_cast<int>(last) ? static_cast<T>(value) : fallback;
 }
 

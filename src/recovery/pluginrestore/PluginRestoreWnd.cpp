@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <utility>
 
 #include "core/env/FileVersion.h"
 #include "core/text/SizeText.h"
@@ -17,6 +18,7 @@
 #include "win/Format.h"
 #include "win/Geometry.h"
 #include "win/Guard.h"
+#include "win/Handles.h"
 
 namespace tidex {
 namespace {
@@ -29,8 +31,12 @@ constexpr RecoveryColumn kColumns[] = {
     {700, 920, L"IDI_COLUMN_OPER"},
 };
 
-// Centred over their columns, 10 pixels in.
-constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true, .indent = 10, .format = vistrel::kFormatCenter};
+// Centred over their columns, 10 pixels in. The header follows the page's sides, each title all sides of its column.
+constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true,
+                                             .indent = 10,
+                                             .format = vistrel::kFormatCenter,
+                                             .headerAnchors = vistrel::kAnchorLeft | vistrel::kAnchorRight,
+                                             .titleAnchors = vistrel::kAnchorAll};
 
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
@@ -38,7 +44,9 @@ constexpr wchar_t kDeleteSelectedQuestion[] = L"确定要删除选定的项目�
 constexpr wchar_t kDeleteOneQuestion[] = L"确定要删除吗？彻底删除文件后将不能被恢复！";
 
 // The answer to the worker's question when none was given.
-constexpr LRESULT kNotAsked = -1;
+constexpr int kNotAsked = -1;
+// What the page's window answers the message of a question that it has taken.
+constexpr LRESULT kQuestionTaken = 1;
 
 // How long the page waits, when it goes, for a restore that still asks the user something.
 constexpr DWORD kShutdownWaitMs = 10000;
@@ -59,7 +67,10 @@ CPluginRestoreWnd::~CPluginRestoreWnd() {
   m_target = nullptr;
   // Gone from under the worker's question: the worker hears it declined now, instead of waiting for a box that
   // nobody can answer any more.
-  if (m_asking && InSendMessage()) ReplyMessage(kNotAsked);
+  if (Question* const question = std::exchange(m_question, nullptr)) {
+    question->answer = kNotAsked;
+    question->answered.Set();
+  }
   Destroy();
   // A restore may be waiting for its question to be answered: answer it (as declined, the window being gone) until
   // the worker is done, so that the loader's shutdown does not wait for it.
@@ -189,7 +200,7 @@ HRESULT CPluginRestoreWnd::OnSiteNotify(WPARAM wParam, LPARAM lParam, const CEle
   return S_OK;
 }
 
-win::MessageResult CPluginRestoreWnd::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+win::MessageResult CPluginRestoreWnd::OnMessage(UINT message, WPARAM wParam, LPARAM) {
   auto* const item = reinterpret_cast<IQuarItemObj*>(wParam);
   switch (message) {
     case WM_RESTORE_SCAN_BEGIN:
@@ -212,7 +223,7 @@ win::MessageResult CPluginRestoreWnd::OnMessage(UINT message, WPARAM wParam, LPA
       if (item) m_declinedItems.push_back(item);
       return 0;
     case WM_RESTORE_ASK:
-      return AskOnUIThread(reinterpret_cast<const wchar_t*>(wParam), static_cast<UINT>(lParam));
+      return TakeQuestion(reinterpret_cast<Question*>(wParam));
     case WM_RESTORE_END:
       m_restoring = false;
       ReportFailures();
@@ -254,8 +265,16 @@ HRESULT CPluginRestoreWnd::OnItemDeclined(IQuarItemObj* item) {
 
 int CPluginRestoreWnd::AskUser(const wchar_t* question, UINT style) {
   const HWND target = m_target;
-  if (!target) return -1;
-  return static_cast<int>(SendMessageW(target, WM_RESTORE_ASK, reinterpret_cast<WPARAM>(question), style));
+  if (!target) return kNotAsked;
+  const win::UniqueHandle uiThread(OpenThread(SYNCHRONIZE, FALSE, GetWindowThreadProcessId(target, nullptr)));
+  Question asked{.text = question, .style = style, .answer = kNotAsked};
+  if (!asked.answered || !uiThread ||
+      SendMessageW(target, WM_RESTORE_ASK, reinterpret_cast<WPARAM>(&asked), 0) != kQuestionTaken) {
+    return kNotAsked;
+  }
+  // The user's answer, or the page's end, sets the event; a UI thread that ends gives none.
+  const HANDLE ends[] = {asked.answered.get(), uiThread.get()};
+  return WaitForMultipleObjects(2, ends, FALSE, INFINITE) == WAIT_OBJECT_0 ? asked.answer : kNotAsked;
 }
 
 HRESULT CPluginRestoreWnd::OnRestoreEnd() {
@@ -455,14 +474,23 @@ void CPluginRestoreWnd::ReportFailures() {
   UpdateSelectionControls();
 }
 
-int CPluginRestoreWnd::AskOnUIThread(const wchar_t* question, UINT style) {
-  if (!question) return kNotAsked;
+LRESULT CPluginRestoreWnd::TakeQuestion(Question* question) {
+  if (!question) return 0;
+  // Mends the early answer at the page's end going to whichever sent message was handled last: the question's own
+  // message is answered now, while it is the one being handled, and the answer goes to the question itself.
+  ReplyMessage(kQuestionTaken);
   const auto alive = m_lifetime.Watch();
-  m_asking = true;
-  const int answer = ShowProxyMessageBox(GetOwnerWindow(), question, kSuiteCaption, style);
-  if (!alive) return kNotAsked;
-  m_asking = false;
-  return answer;
+  m_question = question;
+  const int answer = AskOnUIThread(question->text, question->style);
+  if (!alive) return kQuestionTaken;  // the page's end has answered
+  m_question = nullptr;
+  question->answer = answer;
+  question->answered.Set();
+  return kQuestionTaken;
+}
+
+int CPluginRestoreWnd::AskOnUIThread(const wchar_t* question, UINT style) {
+  return question ? ShowProxyMessageBox(GetOwnerWindow(), question, kSuiteCaption, style) : kNotAsked;
 }
 
 bool CPluginRestoreWnd::ConfirmDelete(const wchar_t* question, UINT icon) {

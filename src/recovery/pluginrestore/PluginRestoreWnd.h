@@ -121,6 +121,14 @@ class CPluginRestoreWnd final : public ITabSelChangeCallback,
   bool StartRestore(const std::vector<IQuarItemObj*>& items);
   void OnItemRestored(IQuarItemObj* item);
   void ReportFailures();
+  // A question of the worker's, which waits until it is answered.
+  struct Question {
+    const wchar_t* text;
+    UINT style;
+    int answer;
+    win::CEvent answered{win::EventReset::Manual};
+  };
+  LRESULT TakeQuestion(Question* question);
   int AskOnUIThread(const wchar_t* question, UINT style);
   // True for OK. After false the page may be gone.
   bool ConfirmDelete(const wchar_t* question, UINT icon);
@@ -149,8 +157,8 @@ class CPluginRestoreWnd final : public ITabSelChangeCallback,
   bool m_singleRestore = false;
   std::vector<IQuarItemObj*> m_failedItems;
   std::vector<IQuarItemObj*> m_declinedItems;
-  // While the worker's question is open. The end of the main page may free this page under it.
-  bool m_asking = false;
+  // While the worker's question is open. The end of the main page may free this page under it, and then answers it.
+  Question* m_question = nullptr;
   CAtlAdviser m_adviser;
   win::CLifetime m_lifetime;
 };

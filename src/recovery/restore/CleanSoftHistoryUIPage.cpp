@@ -68,7 +68,6 @@ bool CCleanSoftHistoryUIPage::Create(const CElement& parent, const RECT& rect) {
 
   CreateColumnHeader(kColumns, {.scaleTop = false});
   UpdateSelectAll();
-  SetElementDisabled(m_selectAll, true);
   m_delete.SetDisabled(true);
   return true;
 }

@@ -33,6 +33,7 @@ void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, c
   const int top = titles.scaleTop ? ScaleForDpi(kTitleOffset) : kTitleOffset;
   title.SetRect({cell.left + ScaleForDpi(titles.indent), cell.top + top, cell.right, cell.bottom});
   SetTextStyle(kTitleStyle, title);
+  if (titles.titleAnchors) CheckSiteResult(title->SetAnchors(titles.titleAnchors));
   if (titles.format) title.ModifyFormat(titles.format);
   title.SetText(page.LoadStringByName(column.title));
   title.Show();
@@ -49,7 +50,7 @@ CRecoveryListPage::~CRecoveryListPage() {
 }
 
 void CRecoveryListPage::OnTabSelected() {
-  // Mends quick selections that rebuilt twice: no timer starts while one is pending.
+  // Quick selections rebuild once: no timer starts while one is pending.
   if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });
 }
 
@@ -124,6 +125,7 @@ bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list
   const LONG bottom = below.top - ScaleForDpi(kHeaderGap);
   const RECT area{below.left, bottom - ScaleForDpi(kHeaderHeight), below.right, bottom};
   element.SetRect(area);
+  if (titles.headerAnchors) CheckSiteResult(element->SetAnchors(titles.headerAnchors));
   element.SetImage(page.GetImageByName(L"IDI_SPLITER_CAP"));
   element.Show();
 

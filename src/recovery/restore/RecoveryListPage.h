@@ -25,6 +25,9 @@ struct RecoveryColumnTitles {
   bool scaleTop;     // whether those 2 pixels follow the display's scale
   int indent = 12;   // from the panel's left, at 100%; by default in line with the rows' first part
   DWORD format = 0;  // added to the title's text format
+  // The edges that the header follows in the root, and each title in its panel; 0 leaves the engine's default.
+  DWORD headerAnchors = 0;
+  DWORD titleAnchors = 0;
 };
 
 class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {

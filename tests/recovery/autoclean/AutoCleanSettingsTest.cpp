@@ -40,9 +40,10 @@ TEST_F(CAutoCleanSettingsTest, ValuesOutOfRangeReadAsTheirDefaults) {
        {true, Unscheduled, Daily, 12, true, false, false}},
       {{{L"autocleanon", L"1"}, {L"autocleantype", L""}, {L"autofrequency", L"-1"}, {L"autocleanhour", L"-1"}},
        {false, Unscheduled, Daily, 12, true, false, false}},
-      // Numbers are read as far as they go, and text that is no number reads as 0.
+      // Numbers are read as far as they go, and text that is no number reads as 0, an empty one too.
       {{{L"autocleantype", L"1st"}, {L"autofrequency", L"2 days"}, {L"autocleanhour", L"x"}},
        {false, Scheduled, Weekly, 0, true, false, false}},
+      {{{L"autocleanhour", L""}}, {false, Unscheduled, Daily, 0, true, false, false}},
       {{{L"autocleantype", L"1"},
         {L"autofrequency", L"2"},
         {L"autocleanhour", L"0"},

@@ -1,8 +1,10 @@
 // The plug-in restore page over the stand-in quarantine and plug-in module, driven as a user would.
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "core/env/FileVersion.h"
 #include "core/text/SizeText.h"
@@ -17,6 +19,8 @@
 #include "support/ThemeEnvironment.h"
 #include "support/WindowDriver.h"
 #include "win/Files.h"
+#include "win/Geometry.h"
+#include "win/Window.h"
 
 namespace tidex::test {
 namespace {
@@ -117,7 +121,7 @@ TEST_F(CPluginRestoreWndTest, ListsOldestFirstAndTheBoxesFollowTheRows) {
   EXPECT_EQ(SelectAllState(), BoxState::Unchecked);
 }
 
-TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumns) {
+TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumnsAndFollowThem) {
   Open();
   std::vector<CElement> headers = m_page->GetRoot().Children();
   std::erase_if(headers, [](const CElement& child) { return child.Kind() != vistrel::ElementKind::Header; });
@@ -134,6 +138,24 @@ TEST_F(CPluginRestoreWndTest, TheColumnTitlesAreCentredTenPixelsIntoTheirColumns
     EXPECT_TRUE(format & vistrel::kFormatCenter) << titles.back();
   }
   EXPECT_THAT(titles, ElementsAre(L"插件名称", L"清理时间", L"操作"));
+
+  // The header follows the page's sides, and each title all sides of its column.
+  const CElement header = headers[0];
+  const LONG headerWidth = win::Width(header.Rect());
+  RECT page = m_page->GetRoot().Rect();
+  page.right += 100;
+  m_page->GetRoot().SetRect(page);
+  EXPECT_EQ(win::Width(header.Rect()), headerWidth + 100);
+  const CElement column = header.ChildAt(0);
+  const RECT title = column.ChildAt(0).Rect();
+  RECT grown = column.Rect();
+  grown.right += 30;
+  grown.bottom += 4;
+  column.SetRect(grown);
+  const RECT followed = column.ChildAt(0).Rect();
+  EXPECT_EQ(followed.right - title.right, 30);
+  EXPECT_EQ(followed.bottom - title.bottom, 4);
+  EXPECT_EQ(followed.left, title.left);
 }
 
 TEST_F(CPluginRestoreWndTest, WithNothingToRestoreTheBoxesAreOff) {
@@ -287,6 +309,49 @@ TEST_F(CPluginRestoreWndTest, APageThatGoesUnderItsMessageBoxActsNoMore) {
     EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
     EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
   }
+}
+
+// A window of the UI thread that ends the page when another thread sends it WM_APP.
+class CPageEnder final : public win::CWindowImpl {
+ public:
+  static constexpr LRESULT kEnded = 42;
+
+  explicit CPageEnder(std::unique_ptr<CPluginRestoreWnd>& page) : m_page(page) {
+    Create({.className = L"TidexTestPageEnder", .parent = HWND_MESSAGE});
+  }
+
+ private:
+  win::MessageResult OnMessage(UINT message, WPARAM, LPARAM) override {
+    if (message != WM_APP) return std::nullopt;
+    m_page.reset();
+    return kEnded;
+  }
+
+  std::unique_ptr<CPluginRestoreWnd>& m_page;
+};
+
+// Pins a mend: the page that ends under the worker's question answers that question, also while it handles a
+// message that another thread sent.
+TEST_F(CPluginRestoreWndTest, APageThatEndsUnderTheWorkersQuestionAnswersThatQuestionAlone) {
+  Remove({.id = L"asks", .attributes = {{L"6661", L"4"}, {L"6662", L"q"}}}, 10);
+  Open();
+  m_driver.Click(m_driver.Find(Id::RowRestore, Row(L"asks").Get()).Get());
+  EXPECT_EQ(m_driver.WaitForMessageBox(), L"q");
+
+  CPageEnder ender(m_page);
+  ASSERT_TRUE(ender.Handle());
+  std::atomic<LRESULT> answer = 0;
+  std::thread sender([&answer, window = ender.Handle()] { answer = SendMessageW(window, WM_APP, 0, 0); });
+  const bool answered = m_driver.WaitUntil([&answer] { return answer != 0; });
+  sender.join();
+  ASSERT_TRUE(answered);
+  EXPECT_EQ(answer, CPageEnder::kEnded) << "the sender got the answer meant for the worker";
+  EXPECT_FALSE(m_page);
+
+  m_driver.AnswerMessageBox(IDYES);
+  EXPECT_TRUE(m_driver.WaitUntil([this] { return !m_driver.IsInModalLoop(); }));
+  EXPECT_FALSE(sample::IsPluginInstalled(L"asks")) << "declined";
+  EXPECT_EQ(kit::CPluginArchive::Quarantine().List().size(), 1u);
 }
 
 TEST_F(CPluginRestoreWndTest, APageWithoutItsElementsIsOfNoUse) {

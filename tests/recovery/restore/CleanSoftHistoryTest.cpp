@@ -172,7 +172,17 @@ TEST_F(CSoftHistoryPageTest, SelectAllGivesItsStateToEveryRow) {
 
 TEST_F(CSoftHistoryPageTest, AnEmptyLogGivesAnEmptyPage) {
   ClearCleanLog();
-  Open(0);
+  // Before its first listing only the delete button is off.
+  const CElement site(SharedHost().PageSite());
+  ASSERT_TRUE(m_page->Create(site, site.Rect()));
+  m_page->Root().Show();
+  EXPECT_TRUE(m_driver.IsEnabled(Id::SelectAll));
+  EXPECT_EQ(SelectAll(), BoxState::Unchecked);
+  EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
+
+  m_page->OnTabSelected();
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return !m_page->IsReloadPending(); }));
+  EXPECT_EQ(m_page->RowCount(), 0u);
   EXPECT_FALSE(m_driver.IsEnabled(Id::SelectAll));
   EXPECT_FALSE(m_driver.IsEnabled(Id::Delete));
 }
