@@ -196,6 +196,7 @@ TEST_F(CIgnoreSoftPanelTest, ATickDoesNotOutliveTheDialog) {
   EXPECT_FALSE(Find(L"soft_A")->GetCheck());
 }
 
+// Pins a mend: a cut name keeps the theme's single line, to which 0x4200 is added.
 TEST_F(CIgnoreSoftPanelTest, ANameKeepsTheThemesFormatUntilItIsCut) {
   using namespace vistrel;
   const std::wstring longName(40, L'名');

@@ -24,7 +24,8 @@ using Id = IgnoreSoftId;
 constexpr wchar_t kBoxImage[] = L"IDR_CHKBOX_IMG";
 constexpr Spinner kBusySpinner{L"IDR_LOADING", 8, 60};
 constexpr int kMaxNameWidth = 132;
-// The theme's format, to which a cut name adds its ellipsis.
+// The theme's format, to which a cut name adds 0x4200. Mends a cut name that wrapped onto a second line, which the
+// format alone, without the theme's single line, gave.
 constexpr LimitedFormat kNameFormat{{}, {vistrel::kFormatEndEllipsis | vistrel::kFormatVCenter}};
 constexpr int kRowIconSize = 32;
 
