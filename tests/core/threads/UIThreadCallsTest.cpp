@@ -274,6 +274,7 @@ const Situation kSituations[] = {
        stage.StartWorkerAndAwaitReport();
        stage.proxy->Disconnect();
        EXPECT_EQ(WaitForSingleObject(stage.worker.get(), kPatienceMs), WAIT_OBJECT_0);
+       stage.proxy.Reset();  // the dialog lets it go before the wake-up comes
      },
      L""},
 };
