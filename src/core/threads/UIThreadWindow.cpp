@@ -1,10 +1,9 @@
 #include "core/threads/UIThreadWindow.h"
 
-#include <algorithm>
+#include <mutex>
 
 #include "win/Guard.h"
 #include "win/Module.h"
-#include "win/Sync.h"
 
 namespace tidex {
 

@@ -9,10 +9,10 @@
 
 #include <deque>
 #include <memory>
-#include <mutex>
 #include <utility>
 
 #include "win/Handles.h"
+#include "win/Sync.h"
 #include "win/Window.h"
 
 namespace tidex {
@@ -85,7 +85,7 @@ class CUIThreadWindow final : public win::CWindowImpl {
 
   const DWORD m_threadId;
   const win::UniqueHandle m_thread;  // signalled when the UI thread has ended
-  std::mutex m_waitedLock;
+  win::CCriticalSection m_waitedLock;
   std::deque<std::shared_ptr<WaitedCall>> m_waited;
 };
 
