@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include "core/threads/UIThreadWindow.h"
 #include "core/ui/SiteEngine.h"
 #include "win/Guard.h"
 
 namespace tidex {
 
-CSwitchMainThreadHelper::CSwitchMainThreadHelper(Mode mode) : m_mode(mode), m_window(CUIThreadWindow::GetInstance()) {}
+CSwitchMainThreadHelper::CSwitchMainThreadHelper(Mode mode, CUIThreadWindow& window) : m_mode(mode), m_window(window) {}
 
 bool CSwitchMainThreadHelper::AddListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener) {
   if (!listener) return false;
@@ -39,24 +38,16 @@ bool CSwitchMainThreadHelper::RunOnUIThread(Function function) {
   });
 }
 
-// Mends a dialog outliving the page: a sent report could not be let go, so the page's Close, waiting for the worker,
-// waited its full time. The report is posted and awaited instead, and Disconnect ends the wait.
+// Mends a sent report that a modal loop dropped or an ended UI thread never ran, its worker then waiting for ever,
+// and a page's Close waiting its full time for a worker that a dialog held: Disconnect lets the worker go.
 template <class Function>
 bool CSwitchMainThreadHelper::RunOnUIThreadAndWait(Function function) {
   if (m_disconnected.Wait(0)) return false;
-  if (GetWindowThreadProcessId(m_window.Handle(), nullptr) == GetCurrentThreadId()) return m_window.Send(function);
-  const auto heard = std::make_shared<win::CEvent>(win::EventReset::Manual);
-  if (!*heard) return false;
-  // Set when the call has run, and also when it is dropped unrun, so that the worker never waits for nothing.
-  std::shared_ptr<void> settled(nullptr, [heard](void*) { heard->Set(); });
-  if (!m_window.Post([function = std::move(function), settled = std::move(settled)]() mutable {
-        function();
-        settled.reset();
-      })) {
-    return false;
-  }
-  const HANDLE ends[] = {heard->get(), m_disconnected.get()};
-  return WaitForMultipleObjects(2, ends, FALSE, INFINITE) == WAIT_OBJECT_0;
+  return m_window.SendAndWait(
+      [function = std::move(function), self = ComPtr<CSwitchMainThreadHelper>(this)] {
+        if (!self->m_disconnected.Wait(0)) function();
+      },
+      m_disconnected.get());
 }
 
 bool CSwitchMainThreadHelper::Carry(Report report, DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1,

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "core/threads/CallTarget.h"
+#include "core/threads/UIThreadWindow.h"
 #include "win/Com.h"
 #include "win/Sync.h"
 
 namespace tidex {
-
-class CUIThreadWindow;
 
 // Hears engine reports on the UI thread. A listener that has been destroyed is never called.
 class IUIDataCallback : public CCallTarget {
@@ -29,17 +28,19 @@ class IUIDataCallback : public CCallTarget {
 class CSwitchMainThreadHelper final : public win::CComObject<IDataCallback> {
  public:
   enum class Mode {
-    Sending,  // the reporting thread waits until the listeners have run
+    Sending,  // the reporting thread waits until the listeners have run, wherever the UI thread hears sent messages
     Posting,  // it goes on at once; the report keeps its item and this object alive
   };
 
-  explicit CSwitchMainThreadHelper(Mode mode);
+  // The window is the UI thread's unless another thread stands in for it.
+  explicit CSwitchMainThreadHelper(Mode mode, CUIThreadWindow& window = CUIThreadWindow::GetInstance());
 
   // A listener added twice is called twice. Neither call changes a fan-out that is under way.
   bool AddListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener);
   bool RemoveListener(DATA_CALLBACK_TYPE kind, IUIDataCallback* listener);
 
-  // Final: no listener hears again, and a reporting thread that waits for the UI thread, or would, goes on at once.
+  // Final: no listener hears again, and a reporting thread that waits for the UI thread, or would, goes on at once; a
+  // waiting report runs no more.
   // For a page that ends while a clean of its dialog runs, since the page's Close waits for the engine's worker.
   void Disconnect();
 
