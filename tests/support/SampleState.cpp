@@ -21,8 +21,8 @@ std::wstring UserFolder() {
 }
 
 void ForgetEarlierRuns() {
-  for (const std::wstring& path : {CleanIniPath(), TrashCleanLogPath(), UserFolder() + L"\\Clean\\CleanSoft.ini",
-                                   UserFolder() + L"\\Clean\\CleanLog.ini"}) {
+  for (const std::wstring& path :
+       {CleanIniPath(), TrashCleanLogPath(), UserFolder() + L"\\Clean\\CleanSoft.ini", CleanLogPath()}) {
     DeleteFileW(path.c_str());
   }
   kit::Journal::Clear();
@@ -57,6 +57,10 @@ std::wstring CleanIniPath() {
 
 std::wstring TrashCleanLogPath() {
   return UserFolder() + L"\\trashcleanlog.ini";
+}
+
+std::wstring CleanLogPath() {
+  return UserFolder() + L"\\Clean\\CleanLog.ini";
 }
 
 }  // namespace tidex::test

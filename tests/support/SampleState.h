@@ -20,5 +20,7 @@ std::wstring RulesFilePath();
 // "ZelkTidexNew.ini" and "trashcleanlog.ini".
 std::wstring CleanIniPath();
 std::wstring TrashCleanLogPath();
+// "CleanLog.ini", where the programs uninstalled are logged.
+std::wstring CleanLogPath();
 
 }  // namespace tidex::test

@@ -32,8 +32,8 @@ CDataEngineHolder& GetDataEngineHolder() {
 
 bool CDataEngineHolder::CreateDataEngine() {
   if (HasEngine()) return true;
-  auto proxy = GetProxy();
-  if (!proxy) proxy = win::MakeCom<CSwitchMainThreadHelper>(CSwitchMainThreadHelper::Mode::Posting);
+  // Mends the next page hearing the work of an ended one: each engine, and so each page life, has a proxy of its own.
+  const auto proxy = win::MakeCom<CSwitchMainThreadHelper>(CSwitchMainThreadHelper::Mode::Posting);
   const auto engine = win::MakeCom<CDataEngine>();
   const bool ready = engine->Init(proxy.Get());
   {
@@ -49,6 +49,8 @@ bool CDataEngineHolder::CreateDataEngine() {
 void CDataEngineHolder::CloseDataEngine() {
   const auto engine = GetEngine();
   if (!engine) return;
+  // Work that outlasts the page, such as a step past the worker's time to end, finishes unheard.
+  if (const auto proxy = GetProxy()) proxy->Disconnect();
   engine->Stop();
   engine->Uninit();
   std::scoped_lock lock(m_lock);

@@ -17,17 +17,18 @@ namespace tidex {
 
 class CDataEngineHolder {
  public:
-  // Makes and initialises the engine, and selects the components by their stored states. True at once when there is
-  // one; after a failure there is none.
+  // Makes and initialises the engine with a new proxy, and selects the components by their stored states. True at once
+  // when there is one; after a failure there is none.
   bool CreateDataEngine();
-  // Stops, uninitialises and releases the engine. The proxy stays.
+  // Disconnects the proxy, so that no report of the engine's work is heard any more, then stops, uninitialises and
+  // releases the engine. The proxy stays, disconnected, until the next CreateDataEngine.
   void CloseDataEngine();
 
   // Null before CreateDataEngine and after CloseDataEngine.
   ComPtr<CDataEngine> GetEngine() const;
   bool HasEngine() const;
   bool IsEngineBusy() const;
-  // In posting mode; null before the first CreateDataEngine.
+  // In posting mode; null before the first CreateDataEngine. Listeners of one page life never hear the next one's.
   ComPtr<CSwitchMainThreadHelper> GetProxy() const;
 
   // The engine's categories and component roots, in its order.

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "details/kept/IgnoreSoftIds.h"
 #include "details/scan/ScanDetailIds.h"
+#include "details/software/SoftDetailIds.h"
 #include "kit/Gate.h"
 #include "kit/Journal.h"
 #include "sample/Junk.h"
@@ -361,6 +363,131 @@ TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
   }
   OpenPage();
   EXPECT_TRUE(m_user.Scan());
+}
+
+// Work that one page asked for and that runs on after the host ended that page: the removal of "Slow", which needs a
+// restart and waits at a gate. The next page cleans "Temp", whose clean waits at a gate of its own, and uninstalls the
+// kept program "Own".
+class CPageLifeTest : public CCleanRoadTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(Host().Handle(), nullptr);
+    ResetToEmptySample(R"(<component id="1" unit="1" defcheck="1">
+      <category id="101" name="System" icon="IDR_ICON_TRASH">
+        <group id="g_temp" name="Temp" icon="IDR_ITEM_TEMP"><item id="temp" name="temp"/></group></category>
+      <category id="103" name="Web" icon="IDR_ICON_WEB_TRASH"/></component>
+      <component id="6" unit="5" installed="1">
+        <category id="601" name="Programs" icon="IDR_ICON_SOFT" scannocfg="1"/></component>)");
+    sample::AddJunk({.id = L"temp", .files = {{L"a", 600}, {L"b", 400}}, .cleanGate = L"new-clean"});
+    sample::AddProgram({.id = L"slow",
+                        .name = L"Slow",
+                        .properties = {{SoftProperty::Rogue, L"1"},
+                                       {SoftProperty::NeedsReboot, L"1"},
+                                       {SoftProperty::RiskFlags, L"1"}},
+                        .removalGate = L"old-removal"});
+    sample::AddProgram({.id = L"own", .name = L"Own"});
+  }
+
+  void OpenTile(const std::wstring& name, vistrel::ElementId dialogElement) {
+    ASSERT_TRUE(m_driver.Click(m_driver.FindByText(TileName, name).Get()));
+    ASSERT_TRUE(m_driver.WaitUntilShown(dialogElement));
+  }
+  void WaitForThePage() {
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_driver.FrontWindow() == Host().Handle(); }));
+  }
+  void KeepAndTick(const std::wstring& program) {
+    ASSERT_NO_FATAL_FAILURE(OpenTile(program, SoftDetailId::Name));
+    ASSERT_TRUE(m_driver.Click(SoftDetailId::KeepButton));
+    ASSERT_NO_FATAL_FAILURE(WaitForThePage());
+    ASSERT_NO_FATAL_FAILURE(OpenTile(L"已保留的软件", IgnoreSoftId::Title));
+    ASSERT_TRUE(
+        m_driver.Click(IgnoreSoftId::RowCheck, m_driver.FindByText(IgnoreSoftId::RowName, program)->Parent().Get()));
+  }
+
+  // The new page's own uninstall from the kept programs, to its end.
+  void UninstallOwn() {
+    ASSERT_NO_FATAL_FAILURE(KeepAndTick(L"Own"));
+    ASSERT_TRUE(m_driver.Click(IgnoreSoftId::UninstallButton));
+    // The dialog ends by itself when no kept program is left.
+    const auto onThePage = [this] { return m_driver.FrontWindow() == Host().Handle(); };
+    ASSERT_TRUE(m_driver.WaitUntil([&] {
+      return onThePage() ||
+             (!m_driver.FindByText(IgnoreSoftId::RowName, L"Own") && m_driver.IsEnabled(IgnoreSoftId::CloseButton));
+    }));
+    if (!onThePage()) {
+      ASSERT_TRUE(m_driver.Click(IgnoreSoftId::CloseButton));
+    }
+    ASSERT_NO_FATAL_FAILURE(WaitForThePage());
+  }
+
+  // The old page's removal goes on while the new page's clean waits, and the new clean goes on only once the removal
+  // has reported: the engine logs a removal after its report.
+  void LetTheOldRemovalEndDuringTheNewClean() {
+    ASSERT_TRUE(m_driver.WaitUntil([this] { return m_newClean.WaitUntilReached(0); }));
+    m_oldRemoval.Open();
+    ASSERT_TRUE(m_driver.WaitUntil(
+        [] { return win::ReadProfileText(CleanLogPath(), L"slow", L"cleandate", L"none") != L"none"; }));
+    m_driver.Settle();
+    m_newClean.Open();
+    ASSERT_TRUE(m_user.WaitForCleanResult());
+  }
+
+  // The old removal finished on the engine's side; the new page counts its own clean, once, and its own uninstall,
+  // once.
+  void ExpectOnlyTheNewPagesWork() {
+    EXPECT_FALSE(IsInstalled(L"slow"));
+    EXPECT_FALSE(IsInstalled(L"own"));
+    EXPECT_EQ(CountJunkFiles(L"temp"), 0);
+    EXPECT_EQ(m_driver.Text(CleanedCount), L"已清理 1 项");
+    EXPECT_EQ(m_driver.Text(FreedSize), L"释放空间 1KB");
+    EXPECT_FALSE(m_driver.IsInModalLoop()) << "a restart is offered";
+    const std::vector<std::wstring> usage = kit::Journal::Read(L"ue");
+    EXPECT_THAT(usage, Contains(HasSubstr(L"<SubType=KeyItems>")).Times(1));
+    EXPECT_THAT(usage, Contains(L"<type=tidex><SubType=KeyItems><ID=soft_own,ScanIDUninstallSize=1024,del=1>"));
+  }
+
+  const kit::CGate m_oldRemoval{L"old-removal"};
+  const kit::CGate m_newClean{L"new-clean"};
+};
+
+// Pins a mend: the removal of a program that the kept programs' dialog started reached the next page's clean.
+TEST_F(CPageLifeTest, AnUninstallOfTheKeptProgramsThatOutlivesItsPageReachesNoLaterPage) {
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  ASSERT_NO_FATAL_FAILURE(KeepAndTick(L"Slow"));
+  ASSERT_TRUE(m_driver.Click(IgnoreSoftId::UninstallButton));
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_oldRemoval.WaitUntilReached(0); }));
+  ClosePage();
+  ASSERT_FALSE(m_driver.IsInModalLoop());
+
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  ASSERT_NO_FATAL_FAILURE(UninstallOwn());
+  ASSERT_TRUE(m_driver.Click(CleanButton));
+  ASSERT_NO_FATAL_FAILURE(LetTheOldRemovalEndDuringTheNewClean());
+  ExpectOnlyTheNewPagesWork();
+}
+
+// Pins a mend: a step of the one-key clean that outlasted the page's wait for the engine reached the next page.
+TEST_F(CPageLifeTest, ACleanStepThatOutlastsItsPageReachesNoLaterPage) {
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  ClickTileBox(L"Temp");
+  ASSERT_NO_FATAL_FAILURE(CleanIgnoringRisks());
+  ASSERT_TRUE(m_driver.WaitUntil([this] { return m_oldRemoval.WaitUntilReached(0); }));
+  ClosePage();
+
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  // The page remembers the choices of the last: "Temp" left out and "Slow" ticked.
+  ClickTileBox(L"Temp");
+  ClickTileBox(L"Slow");
+  ASSERT_EQ(m_user.TileBox(L"Temp")->Check(), vistrel::kChecked);
+  ASSERT_EQ(m_user.TileBox(L"Slow")->Check(), vistrel::kUnchecked);
+  ASSERT_NO_FATAL_FAILURE(UninstallOwn());
+  ASSERT_TRUE(m_driver.Click(CleanButton));
+  ASSERT_NO_FATAL_FAILURE(LetTheOldRemovalEndDuringTheNewClean());
+  ExpectOnlyTheNewPagesWork();
 }
 
 // With TIDEX_SCREENSHOTS set, this also saves a picture of each screen.
