@@ -6,6 +6,7 @@
 
 #include "DetailDialogTest.h"
 #include "core/ui/PageLife.h"
+#include "data/engine/CleanResultData.h"
 #include "data/engine/DataEngineHolder.h"
 #include "details/DetailDispatcher.h"
 #include "details/cloud/CloudDetailIds.h"
@@ -157,9 +158,13 @@ TEST_F(CPageEndTest, ARestartPromptOverADialogStaysModalOverItsOwner) {
     EXPECT_FALSE(m_driver.IsShown(shown));
     EXPECT_TRUE(GetDetailDialogGuard());
 
+    // A clean of the next page that needs a restart: the old prompt's "later" is not that page's answer.
+    GetCleanResultData().SetNeedsReboot(true);
     ASSERT_TRUE(m_driver.Click(RebootId::Later));
     ExpectAllEnded();
     EXPECT_TRUE(IsWindowEnabled(Owner()));
+    EXPECT_TRUE(GetCleanResultData().NeedsReboot());
+    GetCleanResultData().SetNeedsReboot(false);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/env/ModuleEnv.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/PageLife.h"
 #include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
 #include "data/components/ComponentBase.h"
@@ -336,10 +337,13 @@ void CCleanPluginDetailPanel::GiveUpClean() {
 // Mends a lost restart: once every plug-in is settled, so one cleaned beside a held one still brings the question.
 void CCleanPluginDetailPanel::OfferRestartIfNeeded() {
   if (!m_clean.TakeRestartRequest()) return;
+  bool pageEnded = false;
+  const auto pageEnd = CPageLife::GetInstance().OnPageEnd([&pageEnded] { pageEnded = true; });
   if (CRebootMsgBox().DoModal(Handle()) == CRebootMsgBox::kRestartNow) {
     GetModuleEnv().RestartComputer();
-  } else {
-    // The clean result page is not to ask again.
+  } else if (!pageEnded) {
+    // The clean result page is not to ask again. Mends a prompt that outlived its page taking the next page's
+    // restart offer away: the result data is that page's by then.
     GetCleanResultData().SetNeedsReboot(false);
   }
 }
