@@ -32,12 +32,29 @@ function(tidex_use_options target)
   target_precompile_headers(${target} REUSE_FROM tidex_pch)
 endfunction()
 
+# The entry of every library, which hands back the thread-local storage slots that the library took once it is freed:
+# one that is loaded and freed again and again otherwise uses them all up. It goes into no static library, since it
+# takes the place of the calls of TlsAlloc and TlsFree in whatever it is linked into.
+set(TIDEX_MODULE_ENTRY ${PROJECT_SOURCE_DIR}/src/win/ModuleEntry.cpp)
+
 # tidex_add_library(NAME FOLDER [LIBRARY...]): a static library of every source below FOLDER.
 function(tidex_add_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(REMOVE_ITEM sources ${TIDEX_MODULE_ENTRY})
   add_library(${name} STATIC ${sources} ${PROJECT_BINARY_DIR}/tidex_pch.cpp)
   tidex_use_options(${name})
   target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+# Without the precompiled headers and exceptions, which would bring the C++ runtime into a library of C.
+add_library(tidex_module_entry OBJECT ${TIDEX_MODULE_ENTRY})
+target_link_libraries(tidex_module_entry PRIVATE tidex_options)
+target_compile_options(tidex_module_entry PRIVATE -fno-exceptions)
+
+# Gives the library TARGET the entry of TIDEX_MODULE_ENTRY.
+function(tidex_use_module_entry target)
+  target_link_libraries(${target} PRIVATE tidex_module_entry)
+  target_link_options(${target} PRIVATE LINKER:--entry=_TidexModuleEntry@12)
 endfunction()
 
 # Makes TARGET a file of FOLDER under the install root. Exports keep the undecorated names of their .def file.
@@ -45,6 +62,10 @@ function(tidex_place_in_suite target folder)
   set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${TIDEX_SUITE_ROOT}/${folder}
                                                        RUNTIME_OUTPUT_DIRECTORY ${TIDEX_SUITE_ROOT}/${folder})
   target_link_options(${target} PRIVATE LINKER:--enable-stdcall-fixup,--exclude-all-symbols)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL MODULE_LIBRARY)
+    tidex_use_module_entry(${target})
+  endif()
   add_dependencies(suite ${target})
 endfunction()
 add_custom_target(suite ALL)

@@ -8,8 +8,10 @@
 #include <array>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
+#include "kit/SuitePaths.h"
 #include "win/Files.h"
 #include "win/Strings.h"
 #include "win/Thread.h"
@@ -45,15 +47,36 @@ struct LoadedModule {
   DWORD base;
   DWORD size;
   std::string name;
+  // Where the module's file puts it, which addr2line reckons from; 0 for a module that is not of the build.
+  DWORD fileBase;
 };
 
+// The image base that the file of a module of the build asks for, which the loader may have moved it from.
+DWORD ReadFileBase(const wchar_t* path) {
+  const win::UniqueHandle file(
+      CreateFileW(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr));
+  std::array<char, 4096> head{};
+  DWORD read = 0;
+  if (!ReadFile(file.get(), head.data(), head.size(), &read, nullptr)) return 0;
+  IMAGE_DOS_HEADER dos{};
+  IMAGE_NT_HEADERS32 headers{};
+  if (read < sizeof(dos)) return 0;
+  std::memcpy(&dos, head.data(), sizeof(dos));
+  if (dos.e_magic != IMAGE_DOS_SIGNATURE || dos.e_lfanew < 0 || dos.e_lfanew + sizeof(headers) > read) return 0;
+  std::memcpy(&headers, head.data() + dos.e_lfanew, sizeof(headers));
+  return headers.Signature == IMAGE_NT_SIGNATURE ? headers.OptionalHeader.ImageBase : 0;
+}
+
 std::vector<LoadedModule> ListModules() {
+  const std::wstring root = kit::SuiteRoot();
   std::vector<LoadedModule> modules;
   const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0));
   MODULEENTRY32 entry{.dwSize = sizeof(entry)};
-  for (BOOL more = Module32First(snapshot.get(), &entry); more; more = Module32Next(snapshot.get(), &entry))
+  for (BOOL more = Module32First(snapshot.get(), &entry); more; more = Module32Next(snapshot.get(), &entry)) {
+    const bool ours = win::StartsWithNoCase(entry.szExePath, root);
     modules.push_back({static_cast<DWORD>(reinterpret_cast<uintptr_t>(entry.modBaseAddr)), entry.modBaseSize,
-                       win::ToUtf8(entry.szModule)});
+                       win::ToUtf8(entry.szModule), ours ? ReadFileBase(entry.szExePath) : 0});
+  }
   return modules;
 }
 
@@ -63,30 +86,53 @@ const LoadedModule* FindModule(const std::vector<LoadedModule>& modules, DWORD a
   return found == modules.end() ? nullptr : &*found;
 }
 
-// "module+offset" for an address within a module, or nothing.
+// "module+offset" for an address within a module, or nothing. Within a module of the build also the address that
+// addr2line takes with that module's file: "ZelkTidex.dll+0x1234=6e601234".
 std::string DescribeCodeAddress(const std::vector<LoadedModule>& modules, DWORD address) {
   const LoadedModule* const module = FindModule(modules, address);
   if (!module) return {};
-  char text[MAX_PATH + 32];
-  std::snprintf(text, sizeof(text), "%s+0x%lx", module->name.c_str(), address - module->base);
+  char text[MAX_PATH + 48];
+  const DWORD offset = address - module->base;
+  if (module->fileBase)
+    std::snprintf(text, sizeof(text), "%s+0x%lx=%lx", module->name.c_str(), offset, module->fileBase + offset);
+  else
+    std::snprintf(text, sizeof(text), "%s+0x%lx", module->name.c_str(), offset);
   return text;
 }
 
 // Without unwinding tables at hand, every word of the stack that points into a module is kept: the real return
-// addresses are among them, innermost first. Neither allocates nor takes a lock.
+// addresses are among them, innermost first. The loader and the system libraries can fill a deep stack before our own
+// code begins, so after the first few words into any module only words into the modules of the build are kept.
+// Neither allocates nor takes a lock.
 struct StackWords {
-  std::array<DWORD, 60> words{};
+  static constexpr size_t kAnyModule = 24;
+  static constexpr size_t kOurModules = 200;
+  std::array<DWORD, kAnyModule + kOurModules> words{};
   size_t count = 0;
+  size_t ours = 0;
 };
 
 StackWords ScanStack(const std::vector<LoadedModule>& modules, const CONTEXT& context) {
-  constexpr DWORD kWordsToScan = 16'384;
   StackWords found;
-  for (DWORD word = 0; word < kWordsToScan && found.count < found.words.size(); ++word) {
-    const auto slot = reinterpret_cast<const DWORD*>(context.Esp) + word;
-    MEMORY_BASIC_INFORMATION region{};
-    if (!VirtualQuery(slot, &region, sizeof(region)) || region.State != MEM_COMMIT) break;
-    if (FindModule(modules, *slot)) found.words[found.count++] = *slot;
+  MEMORY_BASIC_INFORMATION stack{};
+  MEMORY_BASIC_INFORMATION region{};
+  const char* regionEnd = nullptr;
+  // From the stack pointer to the base of the stack: its committed part is one allocation, of one or more regions.
+  for (auto slot = reinterpret_cast<const DWORD*>(context.Esp); found.count < found.words.size(); ++slot) {
+    if (reinterpret_cast<const char*>(slot) >= regionEnd) {
+      if (!VirtualQuery(slot, &region, sizeof(region)) || region.State != MEM_COMMIT) break;
+      if (!stack.AllocationBase) stack = region;
+      if (region.AllocationBase != stack.AllocationBase) break;
+      regionEnd = static_cast<const char*>(region.BaseAddress) + region.RegionSize;
+    }
+    const LoadedModule* const module = FindModule(modules, *slot);
+    if (!module) continue;
+    if (module->fileBase && found.ours < StackWords::kOurModules) {
+      ++found.ours;
+    } else if (found.count - found.ours >= StackWords::kAnyModule) {
+      continue;
+    }
+    found.words[found.count++] = *slot;
   }
   return found;
 }
@@ -195,7 +241,8 @@ LONG WINAPI CTrial::ReportCrash(EXCEPTION_POINTERS* exception) {
 }
 
 void CTrial::ReportAbort(int) {
-  // The assertion's own words wait in the buffer of the standard output.
+  // A failed assertion of the standard library has written its words to the standard error, which keeps no buffer:
+  // they stand in the output just before this report, where tools/soak shows them.
   std::fflush(stdout);
   if (const CTrial* const trial = s_current) {
     CONTEXT context{};
