@@ -337,11 +337,11 @@ void CCleanPluginDetailPanel::GiveUpClean() {
 // Mends a lost restart: once every plug-in is settled, so one cleaned beside a held one still brings the question.
 void CCleanPluginDetailPanel::OfferRestartIfNeeded() {
   if (!m_clean.TakeRestartRequest()) return;
-  bool pageEnded = false;
-  const auto pageEnd = CPageLife::GetInstance().OnPageEnd([&pageEnded] { pageEnded = true; });
+  // Stays live until the page ends.
+  const auto pageEnd = CPageLife::GetInstance().OnPageEnd([] {});
   if (CRebootMsgBox().DoModal(Handle()) == CRebootMsgBox::kRestartNow) {
     GetModuleEnv().RestartComputer();
-  } else if (!pageEnded) {
+  } else if (pageEnd) {
     // The clean result page is not to ask again. Mends a prompt that outlived its page taking the next page's
     // restart offer away: the result data is that page's by then.
     GetCleanResultData().SetNeedsReboot(false);
