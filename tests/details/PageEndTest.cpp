@@ -22,6 +22,7 @@
 #include "sample/Junk.h"
 #include "sample/Plugins.h"
 #include "sample/Programs.h"
+#include "skinbridge/MessageBoxIds.h"
 #include "support/CleanPageUser.h"
 #include "support/SampleState.h"
 #include "win/Files.h"
@@ -127,6 +128,27 @@ TEST_F(CPageEndTest, EveryWindowOverThePageEndsAsClosedWithIt) {
     ExpectAllEnded();
     ExpectOwnerHeardNothingSinceTheEnd();
   }
+}
+
+// Pins a mend: the box that says the plug-in's tree was copied ends with the file dialog under it, rather than stay
+// over nothing; the next page's dialogs open.
+TEST_F(CPageEndTest, TheFileDialogsCopyBoxEndsWithIt) {
+  Open(L"701_2");
+  ASSERT_TRUE(m_driver.WaitUntilShown(PluginDetailId::Title));
+  ASSERT_TRUE(m_driver.Click(PluginDetailId::RowFileDetail));
+  ASSERT_TRUE(m_driver.WaitUntilShown(CPluginDetailDlg::Id::Copy));
+  ASSERT_TRUE(m_driver.Click(CPluginDetailDlg::Id::Copy));
+  ASSERT_EQ(m_driver.WaitForMessageBox(), L"插件的文件和注册表项已复制到剪贴板。");
+  EndPage();
+  ExpectAllEnded();
+  EXPECT_FALSE(m_driver.IsShown(skinbridge::MessageBoxId::Text));
+  EXPECT_TRUE(IsWindowEnabled(Owner()));
+  ExpectOwnerHeardNothingSinceTheEnd();
+
+  Open(L"701_2");
+  ASSERT_TRUE(m_driver.WaitUntilShown(PluginDetailId::Title));
+  ASSERT_TRUE(m_driver.Click(PluginDetailId::CloseButton));
+  ExpectAllEnded();
 }
 
 // The restart prompt over a dialog outlives the page: it stays modal over the dialog's owner, and the dialog under it

@@ -55,6 +55,8 @@ bool CSwitchMainThreadHelper::Carry(Report report, DATA_CALLBACK_TYPE kind, IIte
   return RunOnUIThread([=, self = ComPtr<CSwitchMainThreadHelper>(this), item = ComPtr<IItem>(item)] {
     const auto listeners = self->m_listeners[kind];  // a copy: listeners add and remove listeners
     for (const auto& listener : listeners) {
+      // Mends a page that heard the rest of a report after a listener had ended it and disconnected the proxy.
+      if (self->m_disconnected.Wait(0)) return;
       if (listener) win::Guard([&] { (listener.get()->*report)(kind, item.Get(), value1, value2); });
     }
   });

@@ -21,24 +21,24 @@ void RemoveCaption(HWND window) {
 // Marks the window of a dialog that goes on after the hosted page.
 constexpr wchar_t kOutlivesPageProperty[] = L"Tidex.OutlivesPage";
 
-struct OutlivingSearch {
+// The shown windows that a dialog owns, parted into those that go on after the page and the rest.
+struct OwnedWindows {
   HWND owner;
-  std::vector<HWND> found;
+  std::vector<HWND> staying;
+  std::vector<HWND> ending;
 };
 
-BOOL CALLBACK CollectOutlivingWindow(HWND candidate, LPARAM lParam) {
-  auto& search = *reinterpret_cast<OutlivingSearch*>(lParam);
-  if (GetWindow(candidate, GW_OWNER) == search.owner && IsWindowVisible(candidate) &&
-      GetPropW(candidate, kOutlivesPageProperty))
-    search.found.push_back(candidate);
+BOOL CALLBACK CollectOwnedWindow(HWND candidate, LPARAM lParam) {
+  auto& search = *reinterpret_cast<OwnedWindows*>(lParam);
+  if (GetWindow(candidate, GW_OWNER) != search.owner || !IsWindowVisible(candidate)) return TRUE;
+  (GetPropW(candidate, kOutlivesPageProperty) ? search.staying : search.ending).push_back(candidate);
   return TRUE;
 }
 
-// The shown windows that `owner` owns and that go on after the page.
-std::vector<HWND> FindWindowsThatOutliveThePage(HWND owner) {
-  OutlivingSearch search{owner};
-  EnumThreadWindows(GetCurrentThreadId(), CollectOutlivingWindow, reinterpret_cast<LPARAM>(&search));
-  return std::move(search.found);
+OwnedWindows FindOwnedWindows(HWND owner) {
+  OwnedWindows search{owner};
+  EnumThreadWindows(GetCurrentThreadId(), CollectOwnedWindow, reinterpret_cast<LPARAM>(&search));
+  return search;
 }
 
 }  // namespace
@@ -96,8 +96,12 @@ void CThemedDialog::EndWithPage() {
     // Mends a restart prompt left standing, no longer modal, over a dialog that ended with the page: the prompt moves
     // on to the dialog's owner, which stays disabled under it until it is answered.
     const HWND owner = GetWindow(Handle(), GW_OWNER);
-    const std::vector<HWND> staying = owner ? FindWindowsThatOutliveThePage(Handle()) : std::vector<HWND>{};
+    auto [_, staying, ending] = FindOwnedWindows(Handle());
+    if (!owner) staying.clear();
     for (const HWND window : staying) SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    // Mends a box, such as the file dialog's word that its tree was copied, left standing over nothing: it ends with
+    // the dialog that it stands over.
+    for (const HWND window : ending) PostMessageW(window, WM_CLOSE, 0, 0);
     End(IDCANCEL);
     if (!staying.empty()) EnableWindow(owner, FALSE);
   });

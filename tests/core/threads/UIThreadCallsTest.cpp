@@ -108,6 +108,29 @@ TEST(SwitchMainThreadHelper, AFanOutStillReachesARemovedListenerButNotADestroyed
   EXPECT_EQ(removed.heard, L"-");
 }
 
+// Pins a mend: a listener that disconnects the proxy, as a host that ends the page from a listener's modal loop does,
+// ends the fan-out under way, in either mode.
+class DisconnectInAFanOut : public testing::TestWithParam<Mode> {};
+
+TEST_P(DisconnectInAFanOut, ReachesNoListenerAfterIt) {
+  const auto proxy = win::MakeCom<CSwitchMainThreadHelper>(GetParam());
+  Listener first;
+  Listener disconnecting;
+  Listener last;
+  disconnecting.onEnd = [&] { proxy->Disconnect(); };
+  for (Listener* listener : {&first, &disconnecting, &last}) proxy->AddListener(kKind, listener);
+
+  proxy->OnEnd(kKind, nullptr, 0, 0);
+  proxy->OnEnd(kKind, nullptr, 0, 0);
+  PumpPending();
+  EXPECT_EQ(first.heard, L"-");
+  EXPECT_EQ(disconnecting.heard, L"-");
+  EXPECT_EQ(last.heard, L"");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, DisconnectInAFanOut, testing::Values(Mode::Sending, Mode::Posting),
+                         [](const auto& info) { return info.param == Mode::Sending ? "Sending" : "Posting"; });
+
 // Returns when a message has come into this thread's queue since the last look at it, without handling it.
 void AwaitArrival() {
   MsgWaitForMultipleObjects(0, nullptr, FALSE, kPatienceMs, QS_POSTMESSAGE | QS_SENDMESSAGE);
