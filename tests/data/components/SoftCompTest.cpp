@@ -181,7 +181,7 @@ TEST_F(SoftComp, ARemovedProgramsRoleIsHandedOn) {
   EXPECT_TRUE(IsOnDisk(L"p3-rogue")) << "checked, but not in the selection";
 }
 
-// Pins a mend: the flag is set before the command, and a refused run is not awaited.
+// Pins a mend: the flag is set before the command, and a refused run is not awaited but answered with the refusal.
 TEST_F(SoftComp, NeverWaitsForARunThatIsOverOrNeverBegan) {
   AddChecked({.id = L"a"});
   AddChecked({.id = L"b", .breaksRun = true});
