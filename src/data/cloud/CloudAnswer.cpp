@@ -32,7 +32,6 @@ int ReadErrorNumber(const Json::Value& value) {
 CloudAnswer DecodeCloudAnswer(std::string_view body) {
   if (body.empty()) return {kCloudAnswerEmpty};
   const std::vector<uint8_t> json = DecodeLenientBase64(RemoveAnswerFiller(body.substr(0, body.find('\0'))));
-  if (json.empty()) return {kCloudAnswerNotBase64};
   Json::Value root;
   if (!ParseJson(json, root)) return {kCloudAnswerNotJson};
   if (!root.isObject()) return {kCloudAnswerNotObject};

@@ -12,7 +12,6 @@
 namespace tidex {
 
 inline constexpr int kCloudAnswerEmpty = 335500;
-inline constexpr int kCloudAnswerNotBase64 = 335511;
 inline constexpr int kCloudAnswerNotJson = 336600;
 inline constexpr int kCloudAnswerNotObject = 336611;
 
@@ -24,7 +23,7 @@ struct CloudAnswer {
 CloudAnswer DecodeCloudAnswer(std::string_view body);
 
 std::string RemoveAnswerFiller(std::string_view text);
-// Skips whatever is no base64 digit, padding and line breaks included.
+// Skips whatever is no base64 digit, padding and line breaks included, and so cannot fail.
 std::vector<uint8_t> DecodeLenientBase64(std::string_view text);
 
 // The value at the end of a path of members; null unless every step on the way is an object that has the next.

@@ -67,7 +67,7 @@ void GiveFocus(HWND window) {
 }  // namespace
 
 std::optional<std::wstring> MakeSelectParameters(const std::wstring& path) {
-  // A quote would end the path and let the rest pass for further parameters.
+  // Mends a path with a quote, which would end it and pass the rest to Explorer as further parameters.
   if (win::EqualsNoCase(win::FileNameOf(path), L"target.lnk") || path.find(L'"') != path.npos) return std::nullopt;
   return L" /select, \"" + path + L'"';
 }

@@ -98,7 +98,8 @@ void CPluginComp::UnloadEngine() {
 }
 
 HRESULT CPluginComp::ScanCategory(IItem* category, IDataCallback* callback, const CancelFlag* cancel) {
-  if (!category || category->GetType() != ItemType::Category) return S_FALSE;
+  if (!category) return S_OK;
+  if (category->GetType() != ItemType::Category) return static_cast<HRESULT>(category->GetType());
   const auto control = GetControl();
   ForgetLastScan();
   // Mends using a control that failed to load: without one the groups are reported empty.

@@ -62,7 +62,8 @@ void CSoftComp::UnloadEngine() {
 }
 
 HRESULT CSoftComp::ScanCategory(IItem* category, IDataCallback* callback, const CancelFlag*) {
-  if (!category || category->GetType() != ItemType::Category) return S_FALSE;
+  if (!category) return S_OK;
+  if (category->GetType() != ItemType::Category) return static_cast<HRESULT>(category->GetType());
   CItemBase::From(category)->SetComponent(this);
   {
     std::scoped_lock lock(m_lock);
@@ -114,7 +115,8 @@ HRESULT CSoftComp::CleanItem(IItem* item, BOOL*) {
 }
 
 HRESULT CSoftComp::RunEngine(const std::function<HRESULT()>& start) {
-  // Mends a lost early end and a wait after a refusal: the flag is set first, and a refused run is not awaited.
+  // Mends a lost early end and a wait after a refusal: the flag is set first, and a refused run is not awaited but
+  // answered with the engine's refusal.
   m_runEnded.Reset();
   m_waiting = true;
   const HRESULT accepted = start();
@@ -203,7 +205,8 @@ void CSoftComp::OnRemovalBegin(std::wstring_view programId) {
 }
 
 void CSoftComp::OnRemovalEnd(ISoftProgram* program) {
-  const ComPtr<IItem> item = FindItemBeingRemoved(program);
+  const ComPtr<IDataCallback> callback = GetCallback();
+  const ComPtr<IItem> item = callback ? FindItemBeingRemoved(program) : nullptr;
   if (!item) return;
   const bool removed = !IsSoftRemovalFailure(program->GetRemovalState());
   // Mends a failed removal counted as cleaned: only a removal that went hands over its role and its records.
@@ -213,9 +216,7 @@ void CSoftComp::OnRemovalEnd(ISoftProgram* program) {
     if (GetSoftFlag22(item.Get())) WritePakhubFdValue(std::wstring(win::ViewOrEmpty(program->GetId())));
     DeleteItemSection(item.Get());
   }
-  if (const auto callback = GetCallback()) {
-    callback->OnEnd(DATA_CALLBACK_TYPE::CleanItem, item.Get(), removed ? S_OK : E_FAIL, 0);
-  }
+  callback->OnEnd(DATA_CALLBACK_TYPE::CleanItem, item.Get(), removed ? S_OK : E_FAIL, 0);
 }
 
 void CSoftComp::ReleaseBrokenRemovals() {

@@ -49,6 +49,7 @@ const std::wstring& GetCleanSoftIniPath() {
 }
 
 std::wstring GetSoftIconPath(const std::wstring& programId) {
+  // Mends an engine id that names another folder, which would place the icon file outside "CleanSoft".
   if (programId.empty() || programId.find_first_of(L"\\/:") != programId.npos) return {};
   return BesideCleanLog(L"CleanSoft\\" + programId + L".ico");
 }

@@ -21,7 +21,7 @@ class CSouSuoCookieComp final : public CComponentBase {
   bool LoadEngine() override;
   bool ScanItem(IItem* item, LONGLONG* count, LONGLONG* size, const CancelFlag* cancel) override;
   HRESULT CleanItem(IItem* item, BOOL* removed) override;
-  // No program holds these cookies, so there is nothing to end first.
+  // Mends search cookies left uncleaned by a close-and-clean run: no program holds them, so they are cleaned at once.
   HRESULT TerminateAndCleanItem(IItem* item, BOOL* removed) override { return CleanItem(item, removed); }
   int GetDetailCount(IItem* item) override;
   IDetail* GetDetail(IItem* item, int index) override;

@@ -94,8 +94,7 @@ bool CSweeperComp::ScanItem(IItem* item, LONGLONG* count, LONGLONG* size, const 
   if (!cloud && !NeedScan(item->GetId())) return false;
 
   m_current = engineItem;
-  // A stop that came before the line above has found nothing to stop.
-  if (!IsCancelled(cancel)) engineItem->Scan();
+  engineItem->Scan();
   m_current = nullptr;
 
   *count = ReadValue(*engineItem, TrashValue::EntryCount);
@@ -155,7 +154,7 @@ HRESULT CSweeperComp::CleanCore(CItemBase& item, ITrashEngineItem& engineItem) {
   m_current = nullptr;
 
   if (failed) {
-    // Only what has gone counts as cleaned, and the next scan is to look again.
+    // Mends a failed clean counted as a whole success: only what has gone counts, and the next scan looks again.
     item.AccountCleanedSize(item.GetSize() - ReadValue(engineItem, TrashValue::TotalSize));
     item.AccountCleanedCount(item.GetCount() - ReadValue(engineItem, TrashValue::EntryCount));
     WriteItemTime(item.GetId(), L"");

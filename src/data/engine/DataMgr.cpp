@@ -1,5 +1,7 @@
 #include "data/engine/DataMgr.h"
 
+#include <tidex/ItemIds.h>
+
 #include <algorithm>
 #include <mutex>
 #include <utility>
@@ -11,6 +13,7 @@
 #include "data/items/ItemProperties.h"
 #include "data/items/RootItem.h"
 #include "data/rules/RulesFile.h"
+#include "win/Strings.h"
 
 namespace tidex {
 
@@ -54,7 +57,7 @@ bool CDataMgr::LoadRules() {
 void CDataMgr::SetRules(Rules rules) {
   ClearItems();
   std::scoped_lock lock(m_lock);
-  m_loadedRulesVersion = std::move(rules.version);
+  if (rules.version) m_loadedRulesVersion = std::move(*rules.version);
   m_roots = std::move(rules.roots);
   m_categories = std::move(rules.categories);
   m_ready = true;
@@ -94,13 +97,16 @@ void CDataMgr::ScanCategories(const std::vector<std::wstring>& ids, IDataCallbac
 
 void CDataMgr::BeginScan() {
   GetCleanIniStore().LoadIni();
-  for (const auto& category : GetCategories()) category->ResetResult(&m_cancel);
+  for (const auto& category : GetCategories()) {
+    if (category->GetParent()) category->ResetResult(&m_cancel);
+  }
 }
 
 void CDataMgr::ScanEach(const ItemList& categories, IDataCallback* callback) {
   for (const auto& category : categories) {
     if (IsStopped()) break;
     Sleep(1);
+    if (!category->GetParent()) continue;
     const auto component = CRootItem::ComponentOf(category->GetParent());
     if (component && !component->IsLoaded()) component->Load();
 
@@ -125,8 +131,11 @@ void CDataMgr::Clean(const ItemList& items, IDataCallback* callback) {
     }
   }
   // Also after a stop: what was collected until then has been reported as cleaned.
-  for (const auto& component : GetComponents()) {
-    if (auto* const registry = dynamic_cast<CRegComp*>(component.Get())) registry->CleanPending();
+  const auto components = GetComponents();
+  const auto registry = std::ranges::find_if(
+      components, [](const auto& component) { return win::ViewOrEmpty(component->GetId()) == kRegistryComponentId; });
+  if (registry != components.end()) {
+    if (auto* const batch = dynamic_cast<CRegComp*>(registry->Get())) batch->CleanPending();
   }
 }
 

@@ -45,7 +45,8 @@ void CDataMgr::CheckSoftIconVersion(const std::wstring& installedVersion) {
 
 void CDataMgr::OnTaskDone(ZorqTaskType type) {
   if (type == ZorqTaskType::SoftIconVersion && m_softIconChanged.exchange(false)) RunTask(ZorqTaskType::SoftIconData);
-  if (type == m_awaitedTask) m_wakeUp.Set();
+  const bool aboutRules = type == ZorqTaskType::RulesVersion || type == ZorqTaskType::RulesData;
+  if (aboutRules && m_awaitedTask != ZorqTaskType::None) m_wakeUp.Set();
 }
 
 void CDataMgr::OnTaskFailed(ZorqTaskType type, ZorqFailure, int) {

@@ -74,6 +74,7 @@ bool COperationRunner::Admit(OperationRequest& request, bool async) {
   request.items = m_items;
   request.categoryIds = m_categoryIds;
   m_context->SetCallback(request.callback);
+  // Mends a stop lost when it came before the loop began: the flag is cleared here, not at the loop's start.
   m_dataMgr->ClearStop();
   if (async) m_pending = std::move(request);
   m_busy = true;
@@ -114,7 +115,7 @@ bool COperationRunner::Run(const OperationRequest& request) {
     report(&IDataCallback::OnBegin);
     Perform(request);
   });
-  // Before the end report, so that whoever hears of the end finds the engine free.
+  // Mends a request refused as busy by whoever hears of the end: the busy mark goes before the end report.
   m_busy = false;
   win::Guard([&] { report(&IDataCallback::OnEnd); });
 

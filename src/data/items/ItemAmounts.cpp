@@ -87,6 +87,7 @@ bool IsItemCleanable(IItem* item, bool needAmount) {
 bool HasCheckedContent(IItem* item) {
   if (!item) return false;
   if (IsCloudItem(item)) return CountDetailRows(item).checked > 0;
+  // Mends a finding without children (an item right below its category) counted as empty: its own amount counts.
   if (!item->HasChildren()) return GetItemAmount(item) > 0;
   return std::ranges::any_of(GetItemChildren(item), IsCheckedAndNotEmpty);
 }

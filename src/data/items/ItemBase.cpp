@@ -198,6 +198,7 @@ IItem* CItemBase::GetChild(int index) {
 }
 
 void CItemBase::AddChild(IItem* const& child) {
+  // Mends a null child, which every visit of the children would call into: it is not appended.
   if (!child) return;
   std::scoped_lock lock(m_lock);
   m_children.emplace_back(child);

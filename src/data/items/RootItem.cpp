@@ -9,6 +9,8 @@ CRootItem::CRootItem(ComPtr<IComponent> component) : m_ownComponent(std::move(co
 }
 
 CRootItem::~CRootItem() {
+  // Mends a component and its items keeping each other alive: it is unloaded, loaded or not, since that is when it
+  // lets go of the items it keeps, which hold it in turn.
   win::Guard([this] { m_ownComponent->Unload(); });
 }
 

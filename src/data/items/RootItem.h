@@ -8,7 +8,7 @@ namespace tidex {
 class CRootItem final : public CItemBase {
  public:
   explicit CRootItem(ComPtr<IComponent> component);
-  // Unloads the component, loaded or not: that is when it lets go of the items it keeps, which hold it in turn.
+  // Unloads the component, loaded or not.
   ~CRootItem() override;
 
   // The component that a root owns; null for null and for any other item.

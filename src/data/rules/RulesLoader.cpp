@@ -14,7 +14,7 @@
 namespace tidex {
 namespace {
 
-// Real rules are four levels deep. Everything that walks the tree recurses, so what lies deeper than this is skipped.
+// Real rules are four levels deep.
 constexpr int kMaxDepth = 32;
 
 ComPtr<CItemBase> WithType(ComPtr<CItemBase> item, ItemType type) {
@@ -93,6 +93,8 @@ void CRulesLoader::ForEachChildElement(std::wstring_view name, Visit visit) {
 }
 
 void CRulesLoader::BuildChildren(CItemBase* parent, int depth) {
+  // Mends a stack overflow on nesting without end: everything that walks the tree recurses, so deeper levels are
+  // skipped.
   if (depth == kMaxDepth) return;
   ForEachChildElement({}, [&] {
     if (win::EqualsNoCase(m_document.GetNodeName(), L"icons") && MayHaveIconPlaces(parent))

@@ -12,9 +12,9 @@
 namespace tidex {
 
 struct Rules {
-  std::wstring version;
-  ItemList roots;       // in the document's order,
-  ItemList categories;  // as are these
+  std::optional<std::wstring> version;  // none when the document names none
+  ItemList roots;                       // in the document's order,
+  ItemList categories;                  // as are these
 };
 
 class CRulesLoader {

@@ -17,7 +17,7 @@ using testing::StrictMock;
 TEST(CloudAnswer, BadAnswersGetTheirCodes) {
   const std::pair<std::string, int> cases[] = {
       {"", kCloudAnswerEmpty},
-      {"!?*", kCloudAnswerNotBase64},
+      {"!?*", kCloudAnswerNotJson},
       {"ew==", kCloudAnswerNotJson},
       {EncodeCloudAnswer(R"({"errno":0,"data":{}})").substr(0, 20), kCloudAnswerNotJson},
       {EncodeCloudAnswer(std::string(5000, '[')), kCloudAnswerNotJson},

@@ -117,6 +117,7 @@ TEST_F(SoftComp, RemovesCheckedProgramsAndLogsThem) {
   EXPECT_EQ(m_log.GetString(L"bad", L"url"), L"http://bad.example/");
   EXPECT_EQ(m_log.GetInt(L"bad", L"noinstall", 0) - m_log.GetInt(L"old", L"noinstall", 0), 1);
   EXPECT_TRUE(win::FileExists(GetSoftIconPath(L"bad")));
+  EXPECT_EQ(GetSoftIconPath(L"..\\bad"), L"") << "pins a mend: an id is a plain file name";
   EXPECT_TRUE(IsPakhubTold(L"bad"));
   EXPECT_EQ(CIniFile(CleanIniPath()).GetString(L"soft_old", L"ignore"), L"");
 }
@@ -180,7 +181,7 @@ TEST_F(SoftComp, ARemovedProgramsRoleIsHandedOn) {
   EXPECT_TRUE(IsOnDisk(L"p3-rogue")) << "checked, but not in the selection";
 }
 
-// Pins a mend: the flag is set before the command, and a refused run is not awaited.
+// Pins a mend: the flag is set before the command, and a refused run is not awaited but answered with the refusal.
 TEST_F(SoftComp, NeverWaitsForARunThatIsOverOrNeverBegan) {
   AddChecked({.id = L"a"});
   AddChecked({.id = L"b", .breaksRun = true});

@@ -101,6 +101,7 @@ TEST(SweeperComp, AHeldItemStaysUntilItsProgramsAreEnded) {
   EXPECT_NEAR(win::ToInt64(StoredTime(L"a")), _time64(nullptr), 120);
 }
 
+// Pins a mend: a failed clean is no success.
 TEST(SweeperComp, AFailedCleanCountsOnlyWhatWentAndIsScannedAgain) {
   UseGroup(R"(<item id="a"/>)");
   AddJunk({.id = L"a", .files = NumberedFiles(L"f%d", 3, 10), .failing = true});
@@ -212,6 +213,7 @@ TEST_F(CloudJunk, SumsAndChoicesCoverTheChildrenAndLeaveNoRowsBehind) {
   EXPECT_EQ(CItemBase::From(engine.Find(L"mixed"))->GetStoredDetailCount(), 0);
 }
 
+// Pins a mend: a quote in a path is refused.
 TEST(ExplorerSelection, APathCannotBecomeAnotherParameter) {
   EXPECT_EQ(MakeSelectParameters(L"C:\\a b\\c.tmp"), L" /select, \"C:\\a b\\c.tmp\"");
   EXPECT_FALSE(MakeSelectParameters(L"C:\\a\\Target.LNK"));

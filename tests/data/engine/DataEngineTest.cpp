@@ -89,6 +89,7 @@ TEST_F(DataEngine, ARequestDuringACleanIsRefusedAndChangesNothing) {
   EXPECT_EQ(other->Trace(), m_reports->Trace()) << "a null array repeats the accepted list";
 }
 
+// Pins a mend: the engine is free again before its end report.
 TEST_F(DataEngine, WhoeverHearsOfTheEndFindsTheEngineFree) {
   const CTestEngine engine;
   for (int round = 0; round < 100; ++round) {
@@ -111,6 +112,7 @@ TEST_F(DataEngine, AStopSparesTheRestOfAClean) {
   EXPECT_TRUE(HasJunk(L"b"));
 }
 
+// Pins a mend: a stop between a request's acceptance and its loop is kept.
 TEST_F(DataEngine, AStopThatComesBeforeTheLoopStillCounts) {
   struct Stopper final : CReportRecorder {
     int STDMETHODCALLTYPE OnBegin(DATA_CALLBACK_TYPE, IItem*, LONGLONG, LONGLONG) override { return engine->Stop(), 0; }

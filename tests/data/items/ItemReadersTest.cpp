@@ -52,7 +52,7 @@ TEST(ItemAmounts, AGroupIsJudgedByItsChildren) {
   EXPECT_EQ(SumItemAmount(group.Get(), false), 7);
   EXPECT_EQ(SumItemAmount(group.Get(), true), 3);
   EXPECT_TRUE(HasCheckedContent(group.Get()));
-  EXPECT_TRUE(HasCheckedContent(checked.Get())) << "a childless item is its own content";
+  EXPECT_TRUE(HasCheckedContent(checked.Get())) << "pins a mend: a childless item is its own content";
 
   checked->AccountCleanedSize(3);
   bool hasContent = true;

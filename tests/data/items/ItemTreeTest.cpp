@@ -46,10 +46,12 @@ struct ScriptedComponent final : CComponentBase {
   }
   HRESULT TerminateAndCleanItem(IItem* item, BOOL* removed) override { return CleanItem(item, removed); }
   void ReleaseItemHandle(IItem*) override { ++releases; }
+  void UnloadEngine() override { ++unloads; }
 
   std::map<std::wstring, Finding> findings;
   bool loads = true;
   int releases = 0;
+  int unloads = 0;
   CancelFlag cancel = FALSE;
 };
 
@@ -114,6 +116,10 @@ TEST_F(ItemTree, ARootScansWithItsOwnComponentAndUnloadsItAtItsEnd) {
   EXPECT_FALSE(m_component->IsLoaded());
   EXPECT_EQ(survivor->GetParent(), nullptr);
   EXPECT_FALSE(survivor->IsProcessRunning());
+
+  const auto neverLoaded = win::MakeCom<ScriptedComponent>();
+  win::MakeCom<CRootItem>(neverLoaded).Reset();
+  EXPECT_EQ(neverLoaded->unloads, 1) << "pins a mend: a component that never loaded lets go of its items too";
 }
 
 TEST_F(ItemTree, AnUncheckedGroupAnswersHeldOnlyWhenAChildIsHeld) {
@@ -130,6 +136,7 @@ TEST_F(ItemTree, ACleanVisitsEveryInstalledChildOnceWhateverTheOthersDo) {
   const auto group = ScannedGroup(
       {BuildItem({L"leaves1"}), BuildItem({L"leaves2"}), BuildItem({L"throws"}), absent, BuildItem({L"z"})});
   absent->SetInstalled(false);
+  group->AddChild(nullptr);  // pins a mend: a null child is not appended
   EXPECT_EQ(group->CleanContainer(m_reports.Get(), nullptr, nullptr), S_OK);
   group->Clean(m_reports.Get(), nullptr, nullptr);
   EXPECT_EQ(m_reports->Trace(),

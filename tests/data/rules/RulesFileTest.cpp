@@ -66,6 +66,7 @@ TEST(RulesLoader, SkipsUnknownComponentsAndHandsAttributesDown) {
   EXPECT_TRUE(item->GetRisk() && item->GetDefCheck());
 }
 
+// Pins a mend: levels below the deepest that real rules use are skipped.
 TEST(RulesLoader, SurvivesEndlessNesting) {
   std::wstring open, close;
   for (int depth = 0; depth < 20000; ++depth) {
@@ -217,11 +218,11 @@ TEST(RulesFile, OnlyRulesThatLoadReplaceTheGoodOnes) {
         CreateFileW(RulesFilePath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
     EXPECT_FALSE(ReplaceTidexDataFile(newer));
   }
-  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version, L"1.0.0.1");
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version.value_or(L""), L"1.0.0.1");
   ExpectNoLeftovers();
 
   EXPECT_TRUE(ReplaceTidexDataFile(newer));
-  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version, L"9.0.0.0");
+  EXPECT_EQ(LoadTidexDataFile(nullptr).value().tree.value().version.value_or(L""), L"9.0.0.0");
   ExpectNoLeftovers();
 }
 
