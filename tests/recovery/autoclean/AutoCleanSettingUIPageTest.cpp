@@ -180,6 +180,18 @@ TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPasse
   EXPECT_TRUE(IsWindowEnabled(Owner()));
 }
 
+// Pins a mend: the window goes with its owner, and its loop with it.
+TEST_F(CAutoCleanSettingUIPageTest, TheWindowEndsWithItsOwner) {
+  const HWND owner =
+      CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(owner);
+  m_driver.Start([&] { m_window.RunModal(owner); });
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::Switch));
+  m_driver.Start([&] { DestroyWindow(owner); });
+  ASSERT_TRUE(m_driver.WaitUntilFinished());
+  EXPECT_EQ(m_window.Handle(), nullptr);
+}
+
 TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHasDone) {
   const int64_t now = _time64(nullptr);
   const int64_t lastClean = now - 3 * 24 * 3600;
@@ -219,8 +231,8 @@ TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHas
   }
 }
 
-// Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded,
-// and its OK does nothing. The last round has them all, and there OK stores.
+// Pins a mend: without the hour box, or either type button, OK could not store what the user chose: the page counts as
+// not loaded, and its OK does nothing. The last round has them all, and there OK stores.
 TEST_F(CAutoCleanSettingUIPageTest, APageWithoutARequiredControlStoresNothing) {
   const auto element = [](const char* kind, Id id, const char* attributes) {
     return "<" + std::string(kind) + " " + test::IdAttribute(id) + " " + attributes + "/>";
