@@ -68,7 +68,6 @@ bool CRegRestoreWnd::BindElements() {
   if (!m_deleteSelected || !m_rowTemplate || !m_list || !m_headerArea || !m_bottomBar || !m_selectAll) return false;
 
   m_rowTemplate.Hide();
-  m_selectAll.SetImage(GetImageByName(L"IDR_CHKBOX_IMG"));
   m_selectAll.SetCheck(BoxState::Unchecked);
   const RECT root = Root().Rect();
   m_list.SetRect({root.left, m_headerArea.Rect().bottom + ScaleForDpi(1), root.right, m_bottomBar.Rect().top});
