@@ -101,7 +101,7 @@ void CCleanSoftHistoryUIPage::Reload() {
 }
 
 void CCleanSoftHistoryUIPage::ClearList() {
-  // Rows first: they point at the records.
+  // Rows first: they point at the records. Mends sinks that outlived their rows: each row is disconnected.
   if (m_list) {
     for (const CElement& row : Rows()) DisconnectRow(row);
     m_list.RemoveAll();

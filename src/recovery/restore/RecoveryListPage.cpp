@@ -55,7 +55,8 @@ CRecoveryListPage::~CRecoveryListPage() {
 }
 
 void CRecoveryListPage::OnTabSelected() {
-  // Quick selections rebuild once: no timer starts while one is pending.
+  // Mends a second rebuild from an earlier timer whose id a later selection took over: none starts while one is
+  // pending.
   if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });
 }
 

@@ -23,7 +23,7 @@ constexpr RecoveryColumn kColumns[] = {
     {700, 920, L"IDI_COLUMN_OPER"},
 };
 
-// Mends sinks that outlived their rows: the parts of a row that the page listens to each keep their cookie.
+// The parts of a row that the page listens to; each keeps its cookie.
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
 RestorePointRecord* RecordOf(const CElement& row) {
@@ -113,7 +113,7 @@ void CRegRestoreWnd::Reload() {
 }
 
 void CRegRestoreWnd::ClearRecords() {
-  // Rows first: they point at the records.
+  // Rows first: they point at the records. Mends sinks that outlived their rows: each row is disconnected.
   if (m_list) {
     for (const CElement& row : Rows()) RemoveRow(row, /*deleteFile=*/false);
     m_list.RemoveAll();
