@@ -1,5 +1,7 @@
 #include "recovery/autoclean/AutoCleanSettingUIPage.h"
 
+#include <commctrl.h>
+
 #include <ctime>
 
 #include "core/text/SizeText.h"
@@ -101,6 +103,26 @@ TEST_F(CAutoCleanSettingUIPageTest, OkStoresTheScheduleAndTellsTheMonitor) {
   EXPECT_EQ(Hour(), L"23");
   Press(Id::Ok);
   EXPECT_THAT(MonitorHeard(1), ElementsAre(L"settings-changed 1"));
+}
+
+// Pins a mend: the controls are read before the monitor is told, since the window may close while the monitor hears.
+TEST_F(CAutoCleanSettingUIPageTest, OkStoresWhatWasChosenWhenTheWindowClosesWhileTheMonitorHears) {
+  struct CCloser {
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+      if (message == WM_COPYDATA) SendMessageW(reinterpret_cast<HWND>(data), WM_CLOSE, 0, 0);
+      return DefSubclassProc(window, message, wParam, lParam);
+    }
+  };
+  Open();
+  ASSERT_TRUE(m_driver.Click(Id::Switch));
+  ASSERT_TRUE(m_driver.Click(Id::CleanTraces));
+  ASSERT_TRUE(SetWindowSubclass(m_monitor.Handle(), CCloser::Proc, 1, reinterpret_cast<DWORD_PTR>(m_window.Handle())));
+  Press(Id::Ok);
+  RemoveWindowSubclass(m_monitor.Handle(), CCloser::Proc, 1);
+
+  EXPECT_EQ(m_window.Handle(), nullptr);
+  EXPECT_EQ(IniValue(L"autocleanon"), L"true");
+  EXPECT_EQ(IniValue(L"traceauto"), L"true");
 }
 
 TEST_F(CAutoCleanSettingUIPageTest, CancelAndClosingStoreNothing) {
