@@ -64,6 +64,7 @@ class CAutoCleanSettingUIPageTest : public test::CThemedTest {
     return kit::Journal::Read(L"monitor");
   }
 
+  // A new monitor window for each test, which also pins a mend: the notices find the monitor anew.
   const host::CMonitorWindow m_monitor;
   AutoCleanSettings m_settings;
   CAutoCleanSettingUIPage m_window{m_settings};
