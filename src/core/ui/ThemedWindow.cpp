@@ -108,7 +108,9 @@ void CThemedDialog::EndWithPage() {
 }
 
 bool CThemedWindow::ShowInFront(HWND owner) {
-  if (!Handle()) Create({.style = WS_POPUP | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .exStyle = m_exStyle, .parent = owner});
+  if (!Handle()) {
+    Create({.style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .exStyle = m_exStyle, .parent = owner});
+  }
   if (!Handle()) return false;
   ShowWindow(Handle(), SW_SHOW);
   SetForegroundWindow(Handle());

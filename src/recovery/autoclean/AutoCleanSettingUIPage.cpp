@@ -60,12 +60,16 @@ CAutoCleanSettingUIPage::~CAutoCleanSettingUIPage() {
 void CAutoCleanSettingUIPage::RunModal(HWND parent) {
   DisableOwner(parent);
   const win::ScopeExit enableParent([this] { EnableOwner(); });
-  if (!ShowInFront(parent)) return;
+  if (!Handle()) Create({.style = WS_POPUP | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN, .parent = parent});
+  if (!Handle()) return;
+  if (RECT rect{}; GetWindowRect(Handle(), &rect)) CenterWindowOnOwner(Handle(), parent, rect);
+  ShowWindow(Handle(), SW_SHOW);
   g_wndAutoCleanSetting = Handle();
   RunMessageLoop();
 }
 
 void CAutoCleanSettingUIPage::RunMessageLoop() {
+  // Mends a loop that ran on after its window went with its owner: it ends with the window, which needs no quit.
   while (Handle()) {
     MSG message{};
     if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
@@ -95,7 +99,7 @@ void CAutoCleanSettingUIPage::OnDestroy() {
   m_summary.reset();
   m_hourBox.reset();
   m_combo.reset();
-  // Mends a loop that outlived its window: a message from another thread destroys it inside GetMessageW.
+  // Wakes the loop, for a message from another thread may destroy the window inside GetMessageW.
   PostMessageW(nullptr, WM_NULL, 0, 0);
 }
 
@@ -117,37 +121,37 @@ bool CAutoCleanSettingUIPage::InitPage() {
   return true;
 }
 
-void CAutoCleanSettingUIPage::OnInitFailed() {
-  if (RECT rect{}; GetWindowRect(Handle(), &rect)) CenterWindowOnOwner(Handle(), nullptr, rect);
-}
-
 void CAutoCleanSettingUIPage::BindControls() {
   m_frame = Root().Require(Id::Frame);
   m_switch = m_frame.Find(Id::Switch);
+  // Mends type buttons used unchecked: a page without them fails to load.
   m_unscheduledButton = m_frame.Require(Id::Unscheduled);
   m_scheduledButton = m_frame.Require(Id::Scheduled);
-  // Mends controls used unchecked: a required one that is missing fails the page's load.
-  m_hourBox.emplace(m_frame.Require(Id::Hour));
-  m_summary.emplace(*this, m_frame.Find(Id::FirstLine), m_frame.Find(Id::SecondLine));
-  FillFrequencyCombo(m_frame.Require(Id::Frequency), Root().Require(Id::FrequencyRow));
-
   SetTextStyle(kTitleTextStyle, FindElementById(Id::Title));
+
+  CComboBoxSite& combo = m_combo.emplace();
+  const CElement rowTemplate = Root().Require(Id::FrequencyRow);
+  rowTemplate.Hide();
+  combo.SetRowTemplate(rowTemplate);
   if (const CElement heading = FindElementById(Id::Heading)) {
     heading.ModifyStyle(vistrel::kStyleTransparent, 0);
     heading.SetAutoWidth();
   }
-}
-
-void CAutoCleanSettingUIPage::FillFrequencyCombo(const CElement& host, const CElement& rowTemplate) {
-  rowTemplate.Hide();
-  host.ModifyFormat(vistrel::kFormatListRows);
-
-  CComboBoxSite& combo = m_combo.emplace();
+  const CElement host = m_frame.Require(Id::Frequency);
   combo.Create(host);
-  combo.SetRowTemplate(rowTemplate);
-  combo.SetItems(AllFrequencyTexts());
+  FillFrequencyCombo();
+
+  // Mends OK reading an hour box that the page lacks: such a page fails to load too.
+  m_hourBox.emplace(m_frame.Require(Id::Hour));
+  m_summary.emplace(*this, m_frame.Find(Id::FirstLine), m_frame.Find(Id::SecondLine));
+
+  host.ModifyFormat(vistrel::kFormatListRows);
   combo.EnsureList();
   combo.Redraw();
+}
+
+void CAutoCleanSettingUIPage::FillFrequencyCombo() {
+  m_combo->SetItems(AllFrequencyTexts());
 }
 
 void CAutoCleanSettingUIPage::ApplySettings() {
@@ -234,16 +238,18 @@ void CAutoCleanSettingUIPage::SelectType(AutoCleanType type) {
 }
 
 void CAutoCleanSettingUIPage::OnOk() {
-  // Read first: while it waits for the monitor, this thread takes sent messages, and one may close the window.
+  // Mends a use of the freed controls: while it waits for the monitor this thread takes sent messages, and one may
+  // close the window, so the controls are read first.
   AutoCleanSettings chosen = m_working;
   const bool complete = ReadControls(chosen);
 
   m_settings = ReadAutoCleanSettings();
-  if (SetAutoCleanEnabled(m_settings.enabled, chosen.enabled) && chosen.enabled) NotifyMonitorAutoCleanOn();
+  if (chosen.enabled != m_settings.enabled) {
+    SetAutoCleanEnabled(m_settings.enabled, chosen.enabled);
+    if (chosen.enabled) NotifyMonitorAutoCleanOn();
+  }
   if (!complete) return;
 
-  // Mends a monitor told "on" for a switch that was not stored: the record keeps the old value.
-  chosen.enabled = m_settings.enabled;  // the old value, when the switch could not be stored
   m_settings = chosen;
   GetClickStat().ReportClick(FormatSettingsUsage(m_settings).c_str(), {}, kUsagePauseMs);
   WriteAutoCleanSettings(m_settings);

@@ -33,9 +33,8 @@ class CAutoCleanSettingUIPage final : public CThemedWindow {
   void OnDestroy();
 
   bool InitPage() override;
-  void OnInitFailed() override;
   void BindControls();
-  void FillFrequencyCombo(const CElement& host, const CElement& rowTemplate);
+  void FillFrequencyCombo();
 
   void ApplySettings();
   void UpdateControls();

@@ -60,9 +60,8 @@ T ReadUpTo(const CIniFile& ini, const wchar_t* key, T last, T fallback) {
   return value >= 0 && value <= static_cast<int>(last) ? static_cast<T>(value) : fallback;
 }
 
-bool WriteMonitorEntry(bool on) {
-  return win::WriteRegistryText(HKEY_LOCAL_MACHINE, kMonitorEntry, L"ImagePath", kMonitorPlugin) &&
-         win::WriteRegistryNumber(HKEY_LOCAL_MACHINE, kMonitorEntry, L"StartType", on ? kStartTypeOn : kStartTypeOff);
+void SetRegistryValue(HKEY key, const wchar_t* name, DWORD type, const void* data, DWORD size) {
+  RegSetValueExW(key, name, 0, type, static_cast<const BYTE*>(data), size);
 }
 
 }  // namespace
@@ -94,9 +93,16 @@ void WriteAutoCleanSettings(const AutoCleanSettings& settings) {
   WriteFlag(ini, kKeyRegistry, settings.cleanRegistry);
 }
 
-bool SetAutoCleanEnabled(bool& enabled, bool on) {
-  if (enabled == on || !WriteMonitorEntry(on)) return false;
+void SetAutoCleanEnabled(bool& enabled, bool on) {
+  if (enabled == on) return;
   enabled = on;
+
+  win::UniqueRegKey key = win::OpenRegistryKey(HKEY_LOCAL_MACHINE, kMonitorEntry, KEY_ALL_ACCESS);
+  if (!key) key = win::CreateRegistryKey(HKEY_LOCAL_MACHINE, kMonitorEntry, KEY_ALL_ACCESS);
+  if (!key) return;
+  SetRegistryValue(key.get(), L"ImagePath", REG_SZ, kMonitorPlugin, sizeof(kMonitorPlugin));
+  const DWORD startType = on ? kStartTypeOn : kStartTypeOff;
+  SetRegistryValue(key.get(), L"StartType", REG_DWORD, &startType, sizeof(startType));
 
   const CIniFile ini = IniForWriting();
   WriteFlag(ini, kKeyEnabled, on);
@@ -104,7 +110,6 @@ bool SetAutoCleanEnabled(bool& enabled, bool on) {
     WriteFlag(ini, kKeyFirstOn, true);
     ini.WriteString(kSection, kKeyTriggerDate, std::to_wstring(_time64(nullptr)));
   }
-  return true;
 }
 
 std::wstring ReadLastAutoCleanDate() {

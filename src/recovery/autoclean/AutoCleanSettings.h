@@ -40,9 +40,9 @@ const std::wstring& GetAutoCleanIniPath();
 AutoCleanSettings ReadAutoCleanSettings();
 // Writes every value as it is, except the switch, which belongs to SetAutoCleanEnabled.
 void WriteAutoCleanSettings(const AutoCleanSettings& settings);
-// Stores the switch for the monitor and in the INI file, and answers whether it changed. When the monitor's key cannot
-// be written, nothing is stored and `enabled` keeps its value.
-bool SetAutoCleanEnabled(bool& enabled, bool on);
+// Stores a changed switch for the monitor and in the INI file. When the monitor's key can be neither opened nor made,
+// only `enabled` changes.
+void SetAutoCleanEnabled(bool& enabled, bool on);
 
 // Seconds since 1970 as text; empty when there has been no automatic clean, or no switching on.
 std::wstring ReadLastAutoCleanDate();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <ctime>
 #include <optional>
 
@@ -58,7 +57,7 @@ std::wstring FormatCleanDate(std::wstring_view storedTime, int64_t now) {
 bool IsToday(int64_t time, int64_t now) {
   const std::optional<tm> then = ToLocalTime(time);
   const std::optional<tm> today = ToLocalTime(now);
-  return then && today && then->tm_yday == today->tm_yday && std::abs(now - time) < kSecondsPerDay;
+  return then && today && then->tm_yday == today->tm_yday && now - time < kSecondsPerDay;
 }
 
 }  // namespace tidex

@@ -22,6 +22,7 @@ std::wstring FormatSettingsUsage(const AutoCleanSettings& settings);
 
 // The local date of a stored time, in which "0" stands for now. Empty for a time outside the calendar.
 std::wstring FormatCleanDate(std::wstring_view storedTime, int64_t now);
+// On the same day of the year as `now`, and less than a whole day before it.
 bool IsToday(int64_t time, int64_t now);
 
 }  // namespace tidex

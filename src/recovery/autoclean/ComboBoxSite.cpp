@@ -38,6 +38,7 @@ CComboBoxSite::CComboBoxSite() : m_list(CreateElement(vistrel::kClassList, kList
 }
 
 void CComboBoxSite::Create(const CElement& host) {
+  // Mends a crash on a theme whose element is no drop-down: it counts as no host.
   m_dropDown = host.As<Isite_dropdown>();
   if (!m_dropDown) return;
 
@@ -110,6 +111,7 @@ bool CComboBoxSite::AddRow(const std::wstring& text, const RECT& listRect) {
   if (!row->Element()) return false;
   row->Element().SetRect(RowRect(listRect, static_cast<int>(m_rows.size())));
   m_list.Append(row->Element());
+  row->Element().ModifyFormat(0, 0);
   row->SetText(text);
   m_rows.push_back(std::move(row));
   return true;

@@ -53,6 +53,7 @@ CRestoreZoneDlg::CRestoreZoneDlg(PageFactory makePage, std::wstring pagePath)
 
 void CRestoreZoneDlg::Show(HWND owner) {
   DisableOwner(owner);
+  // Mends a host left disabled for good when the window cannot be made.
   if (!ShowInFront(owner)) EnableOwner();
 }
 

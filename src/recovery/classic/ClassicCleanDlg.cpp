@@ -44,11 +44,14 @@ std::optional<CTabbedWindow::TabPage> CClassicCleanDlg::CreateTabPage(ElementId 
 
   const CElement frame = CreateSiteFrameControl(PageArea());
   if (!frame) return std::nullopt;
-  Content().Append(frame);
+  // A hosted page's frame joins the content only once its module is loaded.
+  const bool hostsPage = known->module.kind == Kind::HostedPage;
+  if (!hostsPage) Content().Append(frame);
   frame.SetRect(PageRect());
 
   auto panel = std::make_unique<CCleanModulePanel>(known->module, m_mainPage.GetHostEventSink());
   panel->AttachFrame(frame);
+  if (hostsPage) Content().Append(frame);
   return TabPage{.callback = std::move(panel), .root = frame, .clickName = known->clickName};
 }
 

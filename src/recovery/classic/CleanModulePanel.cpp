@@ -75,19 +75,22 @@ void CCleanModulePanel::CreateDeferredPage() {
   if (!initialise || !create) return;
 
   initialise();
-  if (const HWND page = create(m_frame.Host().Window())) HostPageWindow(page, m_frame.Rect());
+  const RECT hostRect = m_frame.Rect();
+  if (const HWND page = create(m_frame.Host().Window())) HostPageWindow(page, hostRect);
 }
 
-void CCleanModulePanel::HostPageWindow(HWND page, const RECT& rect) {
+// The page window takes the frame's place as it is now; its host element the one from before the page was made.
+void CCleanModulePanel::HostPageWindow(HWND page, const RECT& hostRect) {
+  const RECT rect = m_frame.Rect();
   ShowWindow(page, SW_HIDE);
   MoveWindow(page, rect.left, rect.top, win::Width(rect), win::Height(rect), TRUE);
-  // The user may have gone on to another tab in the meantime.
-  if (m_frame.IsVisible()) ShowWindow(page, SW_SHOW);
+  ShowWindow(page, SW_SHOW);
 
   m_windowPageHost = CreateElement(vistrel::kClassWindowHost, L"default");
   const auto host = m_windowPageHost.As<Isite_windowhost>();
   if (!host) return;
-  m_windowPageHost.SetRect(rect);
+  constexpr BOOL kRedrawValue = 2;
+  CheckSiteResult(m_windowPageHost->SetRect(&hostRect, kRedrawValue));
   m_frame.Append(m_windowPageHost);
   CheckSiteResult(m_windowPageHost->SetAnchors(vistrel::kAnchorAll));
   CheckSiteResult(host->AttachWindow(page));

@@ -44,7 +44,7 @@ class CCleanModulePanel final : public ITabSelChangeCallback {
   void ShowHostedPage();
   void ShowWindowPage();
   void CreateDeferredPage();
-  void HostPageWindow(HWND page, const RECT& rect);
+  void HostPageWindow(HWND page, const RECT& hostRect);
 
   const CleanModule m_module;
   IHostEventSink* const m_hostSink;

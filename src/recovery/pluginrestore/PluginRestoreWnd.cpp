@@ -36,7 +36,8 @@ constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true,
                                              .indent = 10,
                                              .format = vistrel::kFormatCenter,
                                              .headerAnchors = vistrel::kAnchorLeft | vistrel::kAnchorRight,
-                                             .titleAnchors = vistrel::kAnchorAll};
+                                             .titleAnchors = vistrel::kAnchorAll,
+                                             .presetHeader = true};
 
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
@@ -124,7 +125,6 @@ bool CPluginRestoreWnd::BindElements() {
   if (!m_list) return false;
   m_selectAll = FindElementById(Id::SelectAll);
   if (!m_selectAll) return false;
-  m_selectAll.SetImage(GetImageByName(L"IDR_CHKBOX_IMG"));
   m_selectAll.SetCheck(BoxState::Unchecked);
   m_restoreSelected = FindElementById(Id::RestoreSelected);
   m_deleteSelected = FindElementById(Id::DeleteSelected);
@@ -151,7 +151,7 @@ void CPluginRestoreWnd::OnTabSelected() {
   m_failedItems.clear();
   m_declinedItems.clear();
   if (!m_loader.StartScan(this)) {
-    // Mends a page loading for good: no listing could start (the quarantine's folder has no name).
+    // No listing could start (the quarantine's folder has no name): the page does not stay loading.
     m_loading = false;
     ShowElement(m_loadingMark, false);
     UpdateSummary();
@@ -427,7 +427,9 @@ void CPluginRestoreWnd::OnRestoreOne(const CElement& sender) {
   m_failedItems.clear();
   m_declinedItems.clear();
   DisableControls();
-  sender.ClearHover();
+  DWORD state = 0;
+  CheckSiteResult(sender->GetState(&state));
+  CheckSiteResult(sender->ModifyState(0, state, TRUE));
   IQuarItemObj* const item = ItemOf(RowOfCellPart(sender));
   if (!item) {
     ReturnToIdle();

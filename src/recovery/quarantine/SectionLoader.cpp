@@ -78,6 +78,7 @@ class CSectionLoader::CState final : public IThreadCallback {
     if (m_isRunning || found == m_items.end()) return FALSE;
     uint64_t size = 0;
     const BOOL deleted = item->Delete(&size);
+    // Mends a failed delete taking its item off the list: it stays listed, as its row does.
     if (deleted) {
       m_items.erase(found);
       delete item;

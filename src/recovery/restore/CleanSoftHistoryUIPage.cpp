@@ -61,7 +61,6 @@ bool CCleanSoftHistoryUIPage::Create(const CElement& parent, const RECT& rect) {
   }
   m_list.ModifyStyle(vistrel::kStyleAutoScrollBars, 0);
   m_rowTemplate.Hide();
-  m_selectAll.SetImage(GetImageByName(L"IDR_CHKBOX_IMG"));
   m_selectAll.SetCheck(BoxState::Unchecked);
   m_delete.SetData(AdviseElement(m_delete, *this));
   m_selectAll.SetData(AdviseElement(m_selectAll, *this));
@@ -102,7 +101,7 @@ void CCleanSoftHistoryUIPage::Reload() {
 }
 
 void CCleanSoftHistoryUIPage::ClearList() {
-  // Rows first: they point at the records.
+  // Rows first: they point at the records. Mends sinks that outlived their rows: each row is disconnected.
   if (m_list) {
     for (const CElement& row : Rows()) DisconnectRow(row);
     m_list.RemoveAll();
@@ -149,12 +148,11 @@ void CCleanSoftHistoryUIPage::FillRow(const SoftHistoryRecord& record, const CEl
 
       const std::wstring iconPath = GetHistoryIconPath(record.id);
       const HICON icon = iconPath.empty() ? nullptr : GetIconForPath(iconPath, GetIconCache(), kIconSize);
-      const auto control = icon ? CreateIconCtrl(iconArea, cell) : nullptr;
-      if (control) {
-        control->SetIcon(icon, {size, size}, IconFit::Stretched);
+      if (icon) {
+        if (const auto control = CreateIconCtrl(iconArea, cell))
+          control->SetIcon(icon, {size, size}, IconFit::Stretched);
       } else if (const CElement picture = cell.FindDirect(Id::RowIcon)) {
         picture.SetImage(GetImageByName(L"IDI_DEFAULT_SOFT_ICON"));
-        picture.SetRect(iconArea);
         picture.Show();
       }
 

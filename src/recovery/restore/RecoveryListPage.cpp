@@ -19,6 +19,11 @@ constexpr wchar_t kHeaderTemplate[] = L"cleansoft_column";
 constexpr wchar_t kColumnStyle[] = L"tidex_panel_gray";
 constexpr wchar_t kTitleStyle[] = L"tidex_black_title";
 
+// What a preset header is given before its columns.
+constexpr DWORD kPresetHeaderFormat = 0x10080;
+constexpr int kPresetMinColumnWidth = 100;  // at 100%
+constexpr LONG kPresetDividerWidth = 2;
+
 void AddColumn(const CVistrelUIBase& page, const ComPtr<Isite_header>& header, const RECT& area, LONG index,
                const RecoveryColumn& column, const RecoveryColumnTitles& titles) {
   const CElement panel = CreateElement(vistrel::kClassFrame, kColumnStyle);
@@ -50,7 +55,8 @@ CRecoveryListPage::~CRecoveryListPage() {
 }
 
 void CRecoveryListPage::OnTabSelected() {
-  // Quick selections rebuild once: no timer starts while one is pending.
+  // Mends a second rebuild from an earlier timer whose id a later selection took over: none starts while one is
+  // pending.
   if (!m_reload.IsPending()) m_reload.Start(kReloadDelayMs, [this] { Reload(); });
 }
 
@@ -129,6 +135,11 @@ bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list
   element.SetImage(page.GetImageByName(L"IDI_SPLITER_CAP"));
   element.Show();
 
+  if (titles.presetHeader) {
+    element.ModifyFormat(kPresetHeaderFormat, 0);
+    CheckSiteResult(header->SetMinColumnWidth(ScaleForDpi(kPresetMinColumnWidth)));
+    CheckSiteResult(header->SetDividerWidth(kPresetDividerWidth));
+  }
   LONG index = 0;
   for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titles);
 

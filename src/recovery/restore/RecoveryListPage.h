@@ -28,6 +28,8 @@ struct RecoveryColumnTitles {
   // The edges that the header follows in the root, and each title in its panel; 0 leaves the engine's default.
   DWORD headerAnchors = 0;
   DWORD titleAnchors = 0;
+  // Whether the header gets its format, its least column width and its divider before the columns are added.
+  bool presetHeader = false;
 };
 
 class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {

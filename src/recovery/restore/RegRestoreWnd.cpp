@@ -23,7 +23,7 @@ constexpr RecoveryColumn kColumns[] = {
     {700, 920, L"IDI_COLUMN_OPER"},
 };
 
-// Mends sinks that outlived their rows: the parts of a row that the page listens to each keep their cookie.
+// The parts of a row that the page listens to; each keeps its cookie.
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 
 RestorePointRecord* RecordOf(const CElement& row) {
@@ -68,7 +68,6 @@ bool CRegRestoreWnd::BindElements() {
   if (!m_deleteSelected || !m_rowTemplate || !m_list || !m_headerArea || !m_bottomBar || !m_selectAll) return false;
 
   m_rowTemplate.Hide();
-  m_selectAll.SetImage(GetImageByName(L"IDR_CHKBOX_IMG"));
   m_selectAll.SetCheck(BoxState::Unchecked);
   const RECT root = Root().Rect();
   m_list.SetRect({root.left, m_headerArea.Rect().bottom + ScaleForDpi(1), root.right, m_bottomBar.Rect().top});
@@ -114,7 +113,7 @@ void CRegRestoreWnd::Reload() {
 }
 
 void CRegRestoreWnd::ClearRecords() {
-  // Rows first: they point at the records.
+  // Rows first: they point at the records. Mends sinks that outlived their rows: each row is disconnected.
   if (m_list) {
     for (const CElement& row : Rows()) RemoveRow(row, /*deleteFile=*/false);
     m_list.RemoveAll();

@@ -1,5 +1,7 @@
 #include "recovery/autoclean/AutoCleanSettingUIPage.h"
 
+#include <commctrl.h>
+
 #include <ctime>
 
 #include "core/text/SizeText.h"
@@ -62,6 +64,7 @@ class CAutoCleanSettingUIPageTest : public test::CThemedTest {
     return kit::Journal::Read(L"monitor");
   }
 
+  // A new monitor window for each test, which also pins a mend: the notices find the monitor anew.
   const host::CMonitorWindow m_monitor;
   AutoCleanSettings m_settings;
   CAutoCleanSettingUIPage m_window{m_settings};
@@ -101,6 +104,26 @@ TEST_F(CAutoCleanSettingUIPageTest, OkStoresTheScheduleAndTellsTheMonitor) {
   EXPECT_EQ(Hour(), L"23");
   Press(Id::Ok);
   EXPECT_THAT(MonitorHeard(1), ElementsAre(L"settings-changed 1"));
+}
+
+// Pins a mend: the controls are read before the monitor is told, since the window may close while the monitor hears.
+TEST_F(CAutoCleanSettingUIPageTest, OkStoresWhatWasChosenWhenTheWindowClosesWhileTheMonitorHears) {
+  struct CCloser {
+    static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR data) {
+      if (message == WM_COPYDATA) SendMessageW(reinterpret_cast<HWND>(data), WM_CLOSE, 0, 0);
+      return DefSubclassProc(window, message, wParam, lParam);
+    }
+  };
+  Open();
+  ASSERT_TRUE(m_driver.Click(Id::Switch));
+  ASSERT_TRUE(m_driver.Click(Id::CleanTraces));
+  ASSERT_TRUE(SetWindowSubclass(m_monitor.Handle(), CCloser::Proc, 1, reinterpret_cast<DWORD_PTR>(m_window.Handle())));
+  Press(Id::Ok);
+  RemoveWindowSubclass(m_monitor.Handle(), CCloser::Proc, 1);
+
+  EXPECT_EQ(m_window.Handle(), nullptr);
+  EXPECT_EQ(IniValue(L"autocleanon"), L"true");
+  EXPECT_EQ(IniValue(L"traceauto"), L"true");
 }
 
 TEST_F(CAutoCleanSettingUIPageTest, CancelAndClosingStoreNothing) {
@@ -180,6 +203,18 @@ TEST_F(CAutoCleanSettingUIPageTest, AQuitMessageOfTheHostEndsTheWindowAndIsPasse
   EXPECT_TRUE(IsWindowEnabled(Owner()));
 }
 
+// Pins a mend: the window goes with its owner, and its loop with it.
+TEST_F(CAutoCleanSettingUIPageTest, TheWindowEndsWithItsOwner) {
+  const HWND owner =
+      CreateWindowExW(0, L"STATIC", nullptr, WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, nullptr, nullptr, nullptr, nullptr);
+  ASSERT_TRUE(owner);
+  m_driver.Start([&] { m_window.RunModal(owner); });
+  ASSERT_TRUE(m_driver.WaitUntilShown(Id::Switch));
+  m_driver.Start([&] { DestroyWindow(owner); });
+  ASSERT_TRUE(m_driver.WaitUntilFinished());
+  EXPECT_EQ(m_window.Handle(), nullptr);
+}
+
 TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHasDone) {
   const int64_t now = _time64(nullptr);
   const int64_t lastClean = now - 3 * 24 * 3600;
@@ -219,8 +254,8 @@ TEST_F(CAutoCleanSettingUIPageTest, TheLinesAtTheTopTellWhatTheAutomaticCleanHas
   }
 }
 
-// Without the hour box, or either type button, OK could not store what the user chose: the page counts as not loaded,
-// and its OK does nothing. The last round has them all, and there OK stores.
+// Pins a mend: without the hour box, or either type button, OK could not store what the user chose: the page counts as
+// not loaded, and its OK does nothing. The last round has them all, and there OK stores.
 TEST_F(CAutoCleanSettingUIPageTest, APageWithoutARequiredControlStoresNothing) {
   const auto element = [](const char* kind, Id id, const char* attributes) {
     return "<" + std::string(kind) + " " + test::IdAttribute(id) + " " + attributes + "/>";

@@ -99,12 +99,12 @@ TEST_F(CAutoCleanSettingsTest, WritingStoresEveryValueAsItIsButNotTheSwitch) {
 
 TEST_F(CAutoCleanSettingsTest, TheSwitchGoesToTheMonitorsEntryAndTheIniFile) {
   bool enabled = false;
-  EXPECT_FALSE(SetAutoCleanEnabled(enabled, false));
+  SetAutoCleanEnabled(enabled, false);
   EXPECT_EQ(StoredStartType(), 0u);
   EXPECT_FALSE(win::PathExists(GetAutoCleanIniPath()));
 
   const int64_t before = _time64(nullptr);
-  EXPECT_TRUE(SetAutoCleanEnabled(enabled, true));
+  SetAutoCleanEnabled(enabled, true);
   EXPECT_TRUE(enabled);
   EXPECT_EQ(StoredStartType(), 1u);
   EXPECT_EQ(IniValue(L"autocleanon"), L"true");
@@ -119,7 +119,7 @@ TEST_F(CAutoCleanSettingsTest, TheSwitchGoesToTheMonitorsEntryAndTheIniFile) {
   EXPECT_STREQ(image, L"Wardel\\AutoCleanTrash.tpi");
 
   SetIniValue(L"lastautocleandatebytrigger", L"5");
-  EXPECT_TRUE(SetAutoCleanEnabled(enabled, false));
+  SetAutoCleanEnabled(enabled, false);
   EXPECT_FALSE(enabled);
   EXPECT_EQ(StoredStartType(), 2u);
   EXPECT_EQ(IniValue(L"autocleanon"), L"false");

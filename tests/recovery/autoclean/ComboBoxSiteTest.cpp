@@ -48,6 +48,7 @@ TEST_F(CComboBoxSiteTest, WithoutTextsTheComboIsDisabledAndEmpty) {
   EXPECT_TRUE(root.Require(Id::Combo).IsDisabled());
   EXPECT_EQ(combo.GetText(), L"");
 
+  // Pins a mend: an element that is no drop-down counts as no host.
   CComboBoxSite noHost;
   noHost.Create(root.Require(Id::RowTemplate));
   noHost.SelectText(L"每周");

@@ -136,6 +136,10 @@ TEST_F(CFeedbackWindowTest, TheBoxHoldsAtMost150CharactersAndScrollsOnlyWhenTheT
   EXPECT_EQ(win::GetSkinnedScrollPos(Edit()), std::min<int>(info.nMax - 1, info.nMax - info.nPage + 1));
   SendMessageW(Edit(), WM_VSCROLL, SB_TOP, 0);
   EXPECT_EQ(win::GetSkinnedScrollPos(Edit()), 0);
+  // Pins a mend: a dragged thumb scrolls the text by the lines that the bar counts.
+  SendMessageW(Edit(), WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, 2), 0);
+  EXPECT_EQ(SendMessageW(Edit(), EM_GETFIRSTVISIBLELINE, 0, 0), 2);
+  SendMessageW(Edit(), WM_VSCROLL, SB_TOP, 0);
   m_driver.Screenshot(L"restore-feedback-scrolled");
 
   std::string description = EncodeBase64Lines(WideToNarrowString(EditText()));

@@ -57,6 +57,8 @@ TEST(RestorePoints, ListNewestFirstAndUndatedLast) {
   const std::wstring newer = WriteRegistryBackup(L"newer.reg", L"bb", 0);
   win::CreateFolders(folder + L"folder.reg");
   WriteRegistryBackup(L"notes.txt", L"c", 0);
+  // Pins a mend too: the short name of this one matches "*.reg".
+  WriteRegistryBackup(L"notes.register", L"d", 0);
 
   const auto records = ListRestorePoints(folder);
   ASSERT_EQ(records.size(), 2u) << "a folder and other files are passed over";
