@@ -5,6 +5,7 @@
 #include "core/env/ModuleEnv.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/IconPaths.h"
 #include "core/ui/PageLife.h"
 #include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
@@ -26,6 +27,7 @@
 #include "win/Format.h"
 #include "win/Geometry.h"
 #include "win/ScopeExit.h"
+#include "win/Strings.h"
 
 namespace tidex {
 namespace {
@@ -74,9 +76,6 @@ bool CCleanPluginDetailPanel::InitPage() {
   m_groupWarning.Attach(groupWarning);
   Advise(groupWarning.Find(Id::GroupWarningCancel));
   Advise(groupWarning.Find(Id::GroupWarningCloseAndClean));
-  if (Item()) {
-    ShowItemIcon(*this, groupWarning.Find(Id::GroupWarningIcon), Item()->GetIcon(), GetItemIconPath(Item()));
-  }
 
   const CElement pluginWarning = m_frame.Find(Id::PluginWarning);
   m_pluginWarning.Attach(pluginWarning, [this] { ShowListOverlay(false); });
@@ -360,6 +359,7 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
   switch (outcome) {
     case CleanOutcome::Cleaned:
       m_list.RemoveRow(plugin);
+      // Mends a title that still counted a cleaned plug-in while a held one waits for its warning.
       ShowTitle();
       if (m_mode == CleanMode::Checked) {
         TellOwner(Item(), PopUICommand::Cleaned);
@@ -446,6 +446,8 @@ void CCleanPluginDetailPanel::FillRunningPanel() {
   const std::wstring message = win::Format(LoadStringByName(L"IDS_DETAIL_PROCESS_RUNING"),
                                            names.empty() ? std::wstring(Item()->GetName()) : JoinRunningNames(names));
 
+  ShowWarningIcon(*this, m_groupWarning.Element().Find(Id::GroupWarningIcon), win::ViewOrEmpty(Item()->GetIcon()),
+                  GetIconPathByName(std::wstring(win::ViewOrEmpty(Item()->GetIcon()))), m_frame);
   const CElement text = m_groupWarning.Element().Find(Id::GroupWarningText);
   if (!text) return;
   if (!m_warningTextPlace) m_warningTextPlace = text.Rect();
@@ -463,10 +465,8 @@ void CCleanPluginDetailPanel::FillRunningPanel() {
 void CCleanPluginDetailPanel::FillSingleRunningPanel(IItem* plugin) const {
   const CElement& panel = m_pluginWarning.Element();
   panel.SetUserValue(plugin);
-  const std::vector<std::wstring> names = CollectPluginProgramNames(*this, plugin);
-  ShowLabel(panel.Find(Id::PluginWarningText),
-            win::Format(LoadStringByName(L"IDC_STATIC_ITEM_RUNING_DESC"),
-                        names.empty() ? std::wstring(plugin->GetName()) : JoinRunningNames(names)));
+  ShowLabel(panel.Find(Id::PluginWarningText), win::Format(LoadStringByName(L"IDC_STATIC_ITEM_RUNING_DESC"),
+                                                           JoinRunningNames(CollectPluginProgramNames(*this, plugin))));
 }
 
 std::wstring CCleanPluginDetailPanel::JoinRunningNames(const std::vector<std::wstring>& names) const {

@@ -15,6 +15,11 @@ inline constexpr int kHeaderIconSize = 48;
 void ShowItemIcon(const CVistrelUIBase& page, const CElement& picture, std::wstring_view iconText,
                   const std::wstring& path);
 
+// Shows the icon of a finding that running programs hold, in a warning, each time the warning is filled. `path` is
+// what its `iconText` resolves to; a program's icon is drawn by a control laid into `iconParent`.
+void ShowWarningIcon(const CVistrelUIBase& page, const CElement& picture, std::wstring_view iconText,
+                     const std::wstring& path, const CElement& iconParent);
+
 // The same for a program's own icon of that size; the theme's default stands in when the file has none.
 void ShowProgramIcon(const CVistrelUIBase& page, const CElement& picture, std::wstring_view path, int size);
 
