@@ -219,6 +219,7 @@ void CCloudDetailPanel::Clean() {
     const LONGLONG size = SumCheckedDetailSize(child.Get(), &count);
     if (count > 0) run.chosen[child.Get()] = {size, count};
   }
+  // Mends a dialog stuck cleaning after a refusal: nothing is locked until the engine takes the clean.
   if (!m_clean.Start(CleanOperation::Clean, children)) return;
 
   m_run = std::move(run);
@@ -253,9 +254,10 @@ void CCloudDetailPanel::OnItemCleanEnd(IItem* child, CleanOutcome outcome) {
 void CCloudDetailPanel::OnCleanEnd() {
   Populate();
   SetCleaning(false);
+  // Mends a held clean shown and reported as done: what is left keeps the clean button, and the owner hears 102 only
+  // when something went, after Populate has settled the finding's own check state.
   ShowElementById(m_run.leftAny, Id::CleanButton);
   ShowElementById(!m_run.leftAny, Id::DoneNotice);
-  // After Populate, which settles the finding's own check state.
   TellOwner(Item(), m_run.leftAny && !m_run.removedAny ? PopUICommand::CheckChanged : PopUICommand::Cleaned);
   m_record.SendKeyItemsRecord();
 }

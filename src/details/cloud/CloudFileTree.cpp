@@ -75,7 +75,9 @@ void CCloudFileTree::AddFileLines(const CElement& groupRow, size_t limit) const 
 
 void CCloudFileTree::AddFileLine(const CElement& groupRow, CSweeperDetail& file) const {
   const CElement line = AppendLine(groupRow, m_fileTemplate, &file);
-  ShowPathLabel(line.Find(Id::FileText), file.GetText());
+  const CElement text = line.Find(Id::FileText);
+  ShowPathLabel(text, file.GetText());
+  AdviseElement(text, m_sink);
   ShowLabel(line.Find(Id::FileSize), FormatSizeText(file.GetSize()), kDetailNameStyle);
   PrepareLink(line.Find(Id::FileTrust), m_sink);
 

@@ -22,9 +22,12 @@ namespace {
 
 using Id = ScanDetailId;
 
-constexpr ElementId kClickableRowParts[] = {Id::RowCheck, Id::RowCleanLink, Id::EntryWarningCancel,
-                                            Id::EntryWarningCloseAndClean};
+// A click on one of these does not fold its row.
+constexpr ElementId kClickableRowParts[] = {Id::RowCheck, Id::EntryWarningCloseAndClean, Id::EntryWarningCancel};
+// While the pointer is on one of these, the row does not fold.
+constexpr ElementId kHoveredRowParts[] = {Id::RowCheck, Id::RowCleanLink};
 constexpr FoldingRowParts kRowParts{Id::RowExpand, kClickableRowParts, Id::LineText};
+constexpr FoldingRowParts kHoverParts{Id::RowExpand, kHoveredRowParts, Id::LineText};
 
 std::wstring FormatTitle(const std::wstring& format, IItem* item) {
   const int entries = CountLeafEntries(item);
@@ -109,7 +112,7 @@ HRESULT CScanDetailPanel::OnSiteNotify(WPARAM wParam, LPARAM lParam, const CElem
 }
 
 HRESULT CScanDetailPanel::OnSiteStateEvent(StateChange change, const CElement& sender) {
-  OnRowPartStateChange(kRowParts, change, sender);
+  OnRowPartStateChange(kHoverParts, change, sender);
   return S_OK;
 }
 

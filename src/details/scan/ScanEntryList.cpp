@@ -119,6 +119,7 @@ void CScanEntryList::AddDetailLine(IItem* entry, const CElement& row, IDetail* d
 
   const CElement text = line.Find(Id::LineText);
   ShowPathLabel(text, detail->GetText());
+  AdviseElement(text, m_sink);
   if (HasSize(entry)) {
     ShowLabel(line.Find(Id::LineSize), FormatSizeText(detail->GetSize()), kDetailNameStyle);
     return;
