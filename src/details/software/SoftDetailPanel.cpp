@@ -80,6 +80,7 @@ void CSoftDetailPanel::ShowFacts(const ProgramFacts& facts) const {
   ShowLimitedLabel(FindElementById(Id::Advice), L" " + AdviceText(facts, text) + L" ", kMaxAdviceWidth,
                    AdviceStyle(facts.softClass), kAdviceFormat);
   if (const CElement description = FindElementById(Id::Description)) {
+    description.SetAutoWidth(false);
     description.ModifyFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatClip | vistrel::kFormatSingleLine);
     description.SetText(facts.description);
     description.Show();
@@ -139,6 +140,7 @@ void CSoftDetailPanel::ReportProblem(Problem problem) const {
 
 void CSoftDetailPanel::Uninstall() {
   ReportDetailClick(DetailClick::CleanAll);
+  // Mends a program left checked, and so uninstalled by the next one-key clean, when no engine takes the request.
   if (m_clean.Start(CleanOperation::CleanSelection, {Item()})) SetBusy(true);
 }
 
@@ -159,11 +161,10 @@ void CSoftDetailPanel::OnCleanEnd() {
   if (!m_removed) return;
 
   TellOwner(Item(), PopUICommand::ProgramUninstalled);
-  // Before the prompt, whose answer may end the session.
+  if (m_clean.TakeRestartRequest()) OfferRestart(GetActiveWindow());
   CKeyItemsRecord record;
   record.AddProgram(Item(), m_clean.AmountCleaned(Item()));
   record.SendKeyItemsRecord();
-  if (m_clean.TakeRestartRequest()) OfferRestart(Handle());
   End(IDOK);
 }
 
