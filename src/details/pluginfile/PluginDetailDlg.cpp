@@ -26,7 +26,7 @@ constexpr size_t kFirstTextCapacity = 256;
 // The suite draws its own title bar over the dialog's class bits; this dialog has none of them.
 constexpr LONG kOwnTitleBarStyle = 0xC000;
 
-// Mends an unreadable path taken for a folder: one whose attributes cannot be read counts as a file.
+// A path whose attributes cannot be read counts as a file.
 bool IsFolder(std::wstring_view text) {
   const bool native = text.starts_with(kNativePrefix);
   if (native) text.remove_prefix(kNativePrefix.size());
