@@ -53,12 +53,27 @@ bool CCloudDetailPanel::InitPage() {
 
 HRESULT CCloudDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
   if (id == Id::CloseButton) End(IDCANCEL);
-  if (!Item() || !sender) return S_OK;
+  if (!Item()) return S_OK;
 
   switch (id.As<Id>()) {
     case Id::CleanButton:
       Clean();
+      return S_OK;
+    case Id::RestoreRecommended:
+      OnRestoreRecommended();
+      return S_OK;
+    case Id::TrustedLink:
+      OpenTrustedArea();
+      return S_OK;
+    case Id::TrustedBack:
+      CloseTrustedArea();
+      return S_OK;
+    default:
       break;
+  }
+  // The rest act on the element that sent them.
+  if (!sender) return S_OK;
+  switch (id.As<Id>()) {
     case Id::FileCheck:
       OnFileCheck(sender);
       break;
@@ -67,9 +82,6 @@ HRESULT CCloudDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
       break;
     case Id::SelectAll:
       OnSelectAll(sender.IsChecked());
-      break;
-    case Id::RestoreRecommended:
-      OnRestoreRecommended();
       break;
     case Id::FileOpenLocation:
       OpenFileLocation(sender);
@@ -80,15 +92,9 @@ HRESULT CCloudDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
     case Id::FileTrust:
       TrustFile(sender);
       break;
-    case Id::TrustedLink:
-      OpenTrustedArea();
-      break;
     case Id::TrustedRowRestore:
       m_trustedArea.Restore(sender);
       SyncItemCheck(AnyFileChecked());
-      break;
-    case Id::TrustedBack:
-      CloseTrustedArea();
       break;
     default:
       break;

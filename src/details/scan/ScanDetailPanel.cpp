@@ -67,36 +67,42 @@ bool CScanDetailPanel::InitPage() {
 
 HRESULT CScanDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
   if (id == Id::CloseButton) End(IDCANCEL);
-  if (!Item() || !sender) return S_OK;
+  if (!Item()) return S_OK;
 
   switch (id.As<Id>()) {
     case Id::CleanButton:
       CleanItem();
-      break;
+      return S_OK;
     case Id::RowCleanLink:
       CleanEntry(RowValueOf<IItem>(sender));
+      return S_OK;
+    case Id::RestoreDefaults:
+      OnRestoreDefaults();
+      return S_OK;
+    case Id::ItemWarningCancel:
+    case Id::EntryWarningCancel:
+      OnWarningCancel();
+      return S_OK;
+    case Id::ItemWarningCloseAndClean:
+      OnItemWarningCloseAndClean();
+      return S_OK;
+    default:
       break;
+  }
+  // The rest act on the element that sent them.
+  if (!sender) return S_OK;
+  switch (id.As<Id>()) {
     case Id::RowCheck:
       OnRowCheck(RowValueOf<IItem>(sender));
       break;
     case Id::SelectAll:
       OnSelectAll(sender.IsChecked());
       break;
-    case Id::RestoreDefaults:
-      OnRestoreDefaults();
-      break;
     case Id::MoreLink:
       m_list.OnMoreDetails(sender);
       break;
     case Id::LineOpenLocation:
       CScanEntryList::OpenDetailLocation(sender);
-      break;
-    case Id::ItemWarningCancel:
-    case Id::EntryWarningCancel:
-      OnWarningCancel();
-      break;
-    case Id::ItemWarningCloseAndClean:
-      OnItemWarningCloseAndClean();
       break;
     case Id::EntryWarningCloseAndClean:
       OnEntryWarningCloseAndClean();
@@ -170,16 +176,20 @@ void CScanDetailPanel::CleanItem() {
   ReportDetailClick(DetailClick::CleanAll);
   if (!HasRunningCheckedItem(Item(), EmptyEntries::Skip)) {
     StartClean(CleanOperation::Clean, CleanScope::WholeItem, CollectCleanItems(Item()));
-  } else if (!m_clean.IsRunning() && m_warnings.SlideItemWarning()) {
+  } else if (!m_clean.IsRunning()) {
+    // Without a warning the dialog stays blocked until it is closed.
+    m_warnings.SlideItemWarning();
     EnterCleanMode();
   }
 }
 
 void CScanDetailPanel::CleanEntry(IItem* entry) {
   ReportDetailClick(DetailClick::CleanEntry);
+  if (!entry) return;
   if (!entry->IsProcessRunning()) {
     StartClean(CleanOperation::Clean, CleanScope::OneEntry, {entry});
-  } else if (!m_clean.IsRunning() && m_warnings.SlideEntryWarning(entry, m_list.RowOf(entry))) {
+  } else if (!m_clean.IsRunning()) {
+    m_warnings.SlideEntryWarning(entry, m_list.RowOf(entry));
     EnterCleanMode(entry);
   }
 }
@@ -278,7 +288,6 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
     m_list.MarkRowWaitClose(entry);
     m_warnings.SlideItemWarning();
   }
-  if (!m_warnings.IsWaitingForAnswer()) OnWarningCancel();
 }
 
 void CScanDetailPanel::OnEntryFailed(IItem* entry) {
