@@ -5,6 +5,7 @@
 #include "core/env/ModuleEnv.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/IconCache.h"
 #include "core/ui/IconPaths.h"
 #include "core/ui/PageLife.h"
 #include "core/ui/Styles.h"
@@ -21,7 +22,7 @@
 #include "details/shared/DetailUsage.h"
 #include "details/shared/RunningPrograms.h"
 #include "details/vote/PluginVoteDlg.h"
-#include "page/list/ItemIconPath.h"
+#include "page/controls/DrawIconCtrl.h"
 #include "page/panels/RebootMsgBox.h"
 #include "resource.h"
 #include "win/Format.h"
@@ -60,8 +61,7 @@ bool g_fileDetailShown = false;
 CCleanPluginDetailPanel::CCleanPluginDetailPanel()
     : CDetailDlgBase({.templateId = IDD_PLUGIN_DETAIL,
                       .pagePath = GetCleanPluginDetailPageXmlPath(),
-                      .selectAllBox = Id::SelectAll,
-                      .refusesKeys = true}),
+                      .selectAllBox = Id::SelectAll}),
       m_groupWarning(*this, CSlidingPanel::Edge::Right, kGroupWarningAnimation),
       m_pluginWarning(*this, CSlidingPanel::Edge::Right, kPluginWarningAnimation) {}
 
@@ -179,12 +179,31 @@ HRESULT CCleanPluginDetailPanel::OnSiteStateEvent(StateChange change, const CEle
 }
 
 void CCleanPluginDetailPanel::UpdateHeader(bool done) {
-  if (!std::exchange(m_headerIconShown, true)) {
-    ShowItemIcon(*this, FindElementById(Id::Icon), Item()->GetIcon(), GetItemIconPath(Item()));
-  }
+  if (!std::exchange(m_headerIconShown, true)) ShowGroupIcon();
   ShowTitle();
   UpdateActions(done);
   m_frame.Redraw();
+}
+
+// A name that begins with a backslash is one of the page's pictures; a program's icon is drawn by a control.
+void CCleanPluginDetailPanel::ShowGroupIcon() {
+  const CElement picture = FindElementById(Id::Icon);
+  if (!picture) return;
+  const std::wstring iconName(win::ViewOrEmpty(Item()->GetIcon()));
+  if (iconName.starts_with(L'\\')) {
+    SetPageImage(*this, picture, iconName.c_str());
+    picture.Show();
+  } else if (const std::wstring path = GetIconPathByName(iconName); win::EndsWithNoCase(path, L".png")) {
+    picture.SetImageFile(path);
+    picture.Show();
+  } else {
+    picture.Hide();
+    const HICON icon = GetIconForPath(path, GetIconCache(), kHeaderIconSize);
+    if (const auto control = icon ? CreateIconCtrl(picture.Rect(), m_frame) : nullptr) {
+      control->SetIcon(icon, {kHeaderIconSize, kHeaderIconSize}, IconFit::Stretched);
+    }
+  }
+  m_titlePlace.reset();
 }
 
 void CCleanPluginDetailPanel::ShowTitle() {

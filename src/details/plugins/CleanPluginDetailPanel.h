@@ -31,6 +31,7 @@ class CCleanPluginDetailPanel final : public CDetailDlgBase, private ICleanObser
   HRESULT OnSiteStateEvent(StateChange change, const CElement& sender) override;
 
   void UpdateHeader(bool done);
+  void ShowGroupIcon();
   void ShowTitle();
   void UpdateActions(bool done);
   void UpdateSelectAll() const;

@@ -323,8 +323,7 @@ void CPluginList::AddRow(IItem* plugin) {
   FillScoreCell(plugin, row.FindDirect(Id::RowScore));
   const int ratio = GetPluginCleanRatio(plugin);
   ShowLabel(row.FindDirect(Id::RowRatio),
-            ratio > 0 ? win::Format(L"%d%%", ratio) : m_page.LoadStringByName(L"IDS_STR_NO_CLEANRADIO"),
-            kDetailNameStyle);
+            ratio > 0 ? win::Format(L"%d%%", ratio) : m_page.LoadStringByName(L"IDS_STR_NO_CLEANRADIO"));
 
   UpdateExpandButton(m_page, row.Find(Id::RowExpand), false);
   ShowChildElementById(true, Id::RowExpand, row);
