@@ -352,7 +352,7 @@ void CCleanPluginDetailPanel::GiveUpClean() {
   UpdateSelectAll();
 }
 
-// Mends a lost restart: once every plug-in is settled, so one cleaned beside a held one still brings the question.
+// Once every plug-in is settled, so that one cleaned beside a held one still brings the question.
 void CCleanPluginDetailPanel::OfferRestartIfNeeded() {
   if (!m_clean.TakeRestartRequest()) return;
   // Stays live until the page ends.
@@ -409,7 +409,8 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
 void CCleanPluginDetailPanel::OnCleanEnd() {
   if (!m_held.empty()) {
     m_held.clear();
-    if (ShowGroupWarning()) return;
+    ShowGroupWarning();
+    return;
   }
   if (m_warningShown) return;
   if (!m_clean.HasPendingItems()) {
@@ -421,36 +422,26 @@ void CCleanPluginDetailPanel::OnCleanEnd() {
   OfferRestartIfNeeded();
 }
 
-// Mends rows locked for good without a warning panel: false, with the clean given up, when the theme has none.
-bool CCleanPluginDetailPanel::ShowGroupWarning() {
-  if (!m_groupWarning) {
-    GiveUpClean();
-    return false;
-  }
+// Without a warning panel the rows stay locked until the dialog is closed.
+void CCleanPluginDetailPanel::ShowGroupWarning() {
   LockRowsForClean();
-  FillRunningPanel();
-  if (!m_groupWarning.IsIn()) m_groupWarning.SlideIn(m_frame);
+  if (m_groupWarning) {
+    FillRunningPanel();
+    if (!m_groupWarning.IsIn()) m_groupWarning.SlideIn(m_frame);
+  }
   m_warningShown = true;
-  return true;
 }
 
-bool CCleanPluginDetailPanel::ShowPluginWarning(IItem* plugin) {
-  const CElement row = m_list.FindRowByItem(plugin);
-  if (!m_pluginWarning || !row) {
-    GiveUpClean();
-    return false;
-  }
+void CCleanPluginDetailPanel::ShowPluginWarning(IItem* plugin) {
   LockRowsForClean();
-  FillSingleRunningPanel(plugin);
-  m_list.ScrollRowIntoView(row);
-  ShowListOverlay(true);
-  const CElement& panel = m_pluginWarning.Element();
-  const RECT rowRect = row.Rect();
-  const RECT panelRect = panel.Rect();
-  panel.SetRect(win::MakeRect(panelRect.left, panelRect.top, win::Width(rowRect), win::Height(rowRect)));
-  m_pluginWarning.SlideIn(row);
+  if (m_pluginWarning) {
+    const CElement row = m_list.FindRowByItem(plugin);
+    FillSingleRunningPanel(plugin);
+    m_list.ScrollRowIntoView(row);
+    ShowListOverlay(true);
+    m_pluginWarning.SlideIn(row);
+  }
   m_warningShown = true;
-  return true;
 }
 
 // Mends a second long message narrowing the panel again: twice the theme's width, from the theme's each time.
@@ -502,6 +493,7 @@ void CCleanPluginDetailPanel::ShowListOverlay(bool show) const {
 void CCleanPluginDetailPanel::OnRunningCancel() {
   if (!m_warningShown) return;
   GiveUpClean();
+  // Mends a lost restart: a plug-in cleaned before the warning came still brings the question.
   OfferRestartIfNeeded();
 }
 
@@ -518,6 +510,7 @@ void CCleanPluginDetailPanel::OnSingleRunningCancel(const CElement& link) {
   GiveUpClean();
   if (plugin) m_list.ResetRow(plugin);
   UpdateHeader(false);
+  // Mends a lost restart: a plug-in cleaned before the warning came still brings the question.
   OfferRestartIfNeeded();
 }
 

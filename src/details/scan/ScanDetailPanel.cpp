@@ -279,7 +279,7 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
   const CElement row = m_list.RowOf(entry);
   if (!row) return;
 
-  // Mends a held entry of a larger clean left pending for good: it brings its warning as well.
+  // Mends a held entry of a one-entry clean left pending for good: it brings its warning as well.
   if (m_scope == CleanScope::OneEntry) {
     m_list.ResetRows(entry);
     m_warnings.SlideEntryWarning(entry, row);
