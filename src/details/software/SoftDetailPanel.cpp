@@ -75,7 +75,10 @@ HRESULT CSoftDetailPanel::OnSiteCommand(ElementId id, const CElement&) {
 
 void CSoftDetailPanel::ShowFacts(const ProgramFacts& facts) const {
   const TextLookup text = Texts();
-  ShowProgramIcon(*this, FindElementById(Id::Icon), facts.iconPath, kHeaderIconSize);
+  const CElement icon = FindElementById(Id::Icon);
+  ShowProgramIcon(*this, icon, facts.iconPath, kHeaderIconSize);
+  // A header without its icon is a page that the rest does not fit.
+  if (FindElementById(Id::Header) && !icon) return;
   ShowLimitedLabel(FindElementById(Id::Name), facts.name, kMaxNameWidth, L"tidex_soft_title", kNameFormat);
   ShowLimitedLabel(FindElementById(Id::Advice), L" " + AdviceText(facts, text) + L" ", kMaxAdviceWidth,
                    AdviceStyle(facts.softClass), kAdviceFormat);
