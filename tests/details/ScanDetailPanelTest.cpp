@@ -269,7 +269,7 @@ TEST_F(CScanDetailPanelTest, TheWarningOfOneEntrySlidesIntoItsRow) {
   EXPECT_EQ(FilesLeft(L"t3"), 0u);
   EXPECT_EQ(FilesLeft(L"t1"), 2u);
   EXPECT_FALSE(Find(L"t3")->GetCheck());
-  EXPECT_THAT(m_owner.calls, ElementsAre(L"t3 101", L"t3 104 g"));
+  EXPECT_THAT(m_owner.calls, ElementsAre(L"t3 101", L"t3 104 g")) << "pins a mend: the report names the entry cleaned";
 }
 
 // Pins a mend: a cancel resets every pending entry.

@@ -270,6 +270,7 @@ void CScanDetailPanel::OnEntryCleaned(IItem* entry) {
   if (m_scope == CleanScope::WholeItem) {
     TellOwner(Item(), PopUICommand::Cleaned);
   } else {
+    // Mends a report about the wrong entry after a warning's close-and-clean: it names the entry that went.
     TellOwner(entry, PopUICommand::ChildCleaned, Item());
   }
 }
