@@ -27,13 +27,7 @@ constexpr size_t kFirstTextCapacity = 256;
 constexpr LONG kOwnTitleBarStyle = 0xC000;
 
 // A path whose attributes cannot be read counts as a file.
-bool IsFolder(std::wstring_view text) {
-  const bool native = text.starts_with(kNativePrefix);
-  if (native) text.remove_prefix(kNativePrefix.size());
-  const std::wstring path(text);
-
-  std::optional<CScopedFsRedirectionOff> redirectionOff;
-  if (native) redirectionOff.emplace();
+bool IsFolder(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
@@ -171,7 +165,11 @@ void CPluginDetailDlg::FillTree() const {
   for (IDetail* row : rows) {
     if (row->GetKind() != DetailKind::File) continue;
     const std::wstring text(win::ViewOrEmpty(row->GetText()));
-    ++(IsFolder(text) ? folderCount : fileCount);
+    // A path of the 64-bit system is looked at, and its icon found, with the redirection off.
+    const bool native = text.starts_with(kNativePrefix);
+    std::optional<CScopedFsRedirectionOff> redirectionOff;
+    if (native) redirectionOff.emplace();
+    ++(IsFolder(native ? text.substr(kNativePrefix.size()) : text) ? folderCount : fileCount);
     m_tree.InsertPath(text, files, TreePathKind::File);
   }
   SetItemText(tree, files, win::Format(fileFormat, folderCount, fileCount));
