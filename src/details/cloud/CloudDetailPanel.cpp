@@ -46,7 +46,6 @@ bool CCloudDetailPanel::InitPage() {
   if (!Item()) return true;
 
   SetCheckSummary(AnyFileChecked());
-  ShowItemIcon(*this, FindElementById(Id::Icon), Item()->GetIcon(), GetItemIconPath(Item()));
   Populate();
   return true;
 }
@@ -121,11 +120,15 @@ void CCloudDetailPanel::Populate() {
   UpdateEmptyNotice();
 }
 
+// A page without the header's picture keeps its header as it is.
 void CCloudDetailPanel::UpdateTotals() {
-  if (const std::wstring format = LoadStringByName(L"IDS_DETAIL_TITLE_TRASH"); !format.empty()) {
-    const std::wstring title =
-        win::Format(format, Item()->GetName(), m_entries.Count(), FormatSizeText(m_entries.Size()));
-    ShowLabel(FindElementById(Id::Title), CollapseDoubledWords(title));
+  if (const CElement icon = FindElementById(Id::Icon)) {
+    ShowItemIcon(*this, icon, Item()->GetIcon(), GetItemIconPath(Item()));
+    if (const std::wstring format = LoadStringByName(L"IDS_DETAIL_TITLE_TRASH"); !format.empty()) {
+      const std::wstring title =
+          win::Format(format, Item()->GetName(), m_entries.Count(), FormatSizeText(m_entries.Size()));
+      ShowLabel(FindElementById(Id::Title), CollapseDoubledWords(title));
+    }
   }
   ShowLabel(FindElementById(Id::TrustedLink),
             win::Format(LoadStringByName(L"IDS_DETAIL_TRUST_LIST"), m_entries.Trusted().size()));

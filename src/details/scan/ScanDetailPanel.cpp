@@ -33,7 +33,7 @@ std::wstring FormatTitle(const std::wstring& format, IItem* item) {
   const int entries = CountLeafEntries(item);
   return CollapseDoubledWords(IsTrashItem(item)
                                   ? win::Format(format, item->GetName(), entries, FormatSizeText(item->GetSize()))
-                                  : win::Format(format, item->GetName(), entries, item->GetCount()));
+                                  : win::Format(format, item->GetName(), entries, static_cast<int>(item->GetCount())));
 }
 
 }  // namespace
@@ -58,7 +58,6 @@ bool CScanDetailPanel::InitPage() {
   if (!Item()) return true;
 
   SetCheckSummary(AnyEntryChecked(Item()));
-  ShowItemIcon(*this, FindElementById(Id::Icon), Item()->GetIcon(), GetItemIconPath(Item()));
   UpdateHeader(WhenEmpty::DisableButton);
   m_list.BuildList(Item());
   UpdateSelectAll();
@@ -122,11 +121,16 @@ HRESULT CScanDetailPanel::OnSiteStateEvent(StateChange change, const CElement& s
   return S_OK;
 }
 
+// A page without the icon gets no header at all.
 void CScanDetailPanel::UpdateHeader(WhenEmpty whenEmpty) {
+  const CElement icon = FindElementById(Id::Icon);
+  if (!Item() || !icon) return;
+  ShowItemIcon(*this, icon, Item()->GetIcon(), GetItemIconPath(Item()));
   const wchar_t* formatName = GetTitleFormatName(Item());
   const std::wstring format = formatName ? LoadStringByName(formatName) : std::wstring();
   if (!format.empty()) ShowLabel(FindElementById(Id::Title), FormatTitle(format, Item()));
   UpdateActions(whenEmpty);
+  if (const CElement frame = FindElementById(Id::Frame)) frame.Redraw();
 }
 
 void CScanDetailPanel::UpdateActions(WhenEmpty whenEmpty) {

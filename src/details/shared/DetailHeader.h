@@ -11,7 +11,7 @@ namespace tidex {
 inline constexpr int kHeaderIconSize = 48;
 
 // Shows a finding's icon in `picture`. `path` is what its `iconText` resolves to: a picture's name, a picture file or a
-// program. Once for each picture, since a program's icon is a control that is laid over it.
+// program, whose icon is a control that each call lays over the picture.
 void ShowItemIcon(const CVistrelUIBase& page, const CElement& picture, std::wstring_view iconText,
                   const std::wstring& path);
 
