@@ -174,7 +174,7 @@ HRESULT CCleanPluginDetailPanel::OnSiteNotify(WPARAM wParam, LPARAM lParam, cons
 }
 
 HRESULT CCleanPluginDetailPanel::OnSiteStateEvent(StateChange change, const CElement& sender) {
-  if (!m_list.IsLocked()) OnRowPartStateChange(kHoverParts, change, sender);
+  OnRowPartStateChange(kHoverParts, change, sender);
   return S_OK;
 }
 
