@@ -83,8 +83,10 @@ bool& GetDetailDialogGuard() {
 bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted) {
   // Mends a dialog over another modal window, whose closing gave the page back under it: none opens then.
   if (!guard || win::IsUnderModalWindow(owner)) return false;
+  // The guard is let go before the dialog is destroyed.
+  std::unique_ptr<CDetailDlgBase> dialog;
   const CDialogHold hold(guard);
-  const auto dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));
+  dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));
   if (!dialog) return false;
 
   dialog->SetItem(item);

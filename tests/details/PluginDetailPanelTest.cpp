@@ -295,6 +295,7 @@ TEST_F(CPluginDetailPanelTest, APluginThatTurnsOutHeldAloneBringsItsWarning) {
 
 TEST_F(CPluginDetailPanelTest, AHeldPluginWaitsForTheGroupAndTheRestartIsOfferedOnce) {
   CleanWhileQStartsItsProgram();
+  // Pins a mend: the title counts only the plug-ins left, also while a held one waits.
   EXPECT_EQ(m_driver.Text(Id::Title), L"建议清理：共 1 个插件");
   EXPECT_EQ(m_driver.Text(Id::GroupWarningText), L"资源管理器 正在运行，需要先关闭才能清理");
   EXPECT_EQ(m_driver.Text(Id::RowStatusText, Row(L"Q").Get()), L"等待关闭程序");

@@ -168,7 +168,7 @@ TEST_F(CScanDetailPanelTest, CleansTheCheckedEntriesAndNoOther) {
   EXPECT_EQ(FilesLeft(L"t3"), 1u);
   EXPECT_THAT(Texts(kStatusText), ElementsAre(L"清理完成", L"清理完成"));
   EXPECT_EQ(m_driver.FindAll(Id::RowCleanLink).size(), 1u);
-  EXPECT_EQ(Row(L"t1")->LineCount(), 0);
+  EXPECT_EQ(Row(L"t1")->LineCount(), 0) << "pins a mend: a cleaned row lists nothing";
   EXPECT_TRUE(m_driver.IsShown(Id::DoneText));
   EXPECT_FALSE(m_driver.IsShown(Id::CleanButton));
   EXPECT_THAT(m_owner.calls, ElementsAre(L"t2 101", L"g 102", L"t1 101", L"g 102"));
@@ -269,10 +269,10 @@ TEST_F(CScanDetailPanelTest, TheWarningOfOneEntrySlidesIntoItsRow) {
   EXPECT_EQ(FilesLeft(L"t3"), 0u);
   EXPECT_EQ(FilesLeft(L"t1"), 2u);
   EXPECT_FALSE(Find(L"t3")->GetCheck());
-  EXPECT_THAT(m_owner.calls, ElementsAre(L"t3 101", L"t3 104 g"));
+  EXPECT_THAT(m_owner.calls, ElementsAre(L"t3 101", L"t3 104 g")) << "pins a mend: the report names the entry cleaned";
 }
 
-// Pins mends: a held entry of a larger clean gets its warning, and a cancel resets every pending entry.
+// Pins a mend: a cancel resets every pending entry.
 TEST_F(CScanDetailPanelTest, AnEntryThatTurnsOutHeldWaitsForTheAnswerAndIsResetByCancel) {
   const kit::CGate first(L"scan-detail-first");
   const kit::CGate last(L"scan-detail-last");
@@ -320,6 +320,7 @@ TEST_F(CScanDetailPanelTest, EveryEntryThatTurnsOutHeldInOneCleanWaitsForItsProg
   EXPECT_EQ(Status(L"free"), L"清理完成");
 }
 
+// Pins a mend: a held entry of a one-entry clean gets its warning.
 TEST_F(CScanDetailPanelTest, ASingleEntryThatTurnsOutHeldGetsItsWarning) {
   Scan();
   const auto item = win::MakeCom<CScriptedItem>(L"g");

@@ -131,6 +131,7 @@ TEST_F(CSoftDetailPanelTest, ClosesInTheMiddleOfAnUninstall) {
   EXPECT_THAT(m_owner.calls, IsEmpty());
 }
 
+// Pins a mend: without an engine the program is not left checked.
 TEST_F(CSoftDetailPanelTest, StaysUsableWithoutAnEngine) {
   OpenProgram({.id = L"p"});
   const ComPtr<IItem> program = Find(L"soft_p");
@@ -258,6 +259,17 @@ TEST_F(CIgnoreSoftPanelTest, ClosesInTheMiddleOfAnUninstall) {
   EXPECT_TRUE(IsInstalled(L"C"));
   EXPECT_FALSE(Find(L"soft_A")->GetCheck() || Find(L"soft_B")->GetCheck() || Find(L"soft_C")->GetCheck());
   EXPECT_THAT(m_restored, IsEmpty());
+}
+
+// Pins a mend: an uninstall that no engine takes locks nothing.
+TEST_F(CIgnoreSoftPanelTest, StaysUsableWithoutAnEngine) {
+  OpenKept({{.id = L"A"}});
+  m_engine.reset();
+  m_driver.Click(Id::RowCheck, Row(L"A").Get());
+  m_driver.Click(Id::UninstallButton);
+
+  EXPECT_TRUE(m_driver.IsEnabled(Id::CloseButton) && m_driver.IsEnabled(Id::UninstallButton));
+  EXPECT_TRUE(m_driver.IsShown(Id::RowRestore));
 }
 
 // Pins a mend: only a program really removed leaves its row.

@@ -265,6 +265,7 @@ TEST_F(CTrustPluginDetailPanelTest, TheBarNamesTwoProgramsAtMost) {
   EXPECT_THAT(m_owner.calls, IsEmpty());
 }
 
+// Pins a mend: a failed plug-in keeps its row and the owner hears nothing.
 TEST_F(CTrustPluginDetailPanelTest, APluginThatTurnsOutHeldOrFailsKeepsItsRow) {
   const kit::CGate gate(L"trusted-late");
   Scan();
@@ -303,6 +304,7 @@ TEST_F(CTrustPluginDetailPanelTest, APluginThatTurnsOutHeldOrFailsKeepsItsRow) {
   EXPECT_FALSE(group->GetChild(0)->GetCheck());
 }
 
+// Pins a mend: a refused request locks nothing.
 TEST_F(CTrustPluginDetailPanelTest, ARefusedRequestLocksNothing) {
   const kit::CGate gate(L"trusted-busy");
   sample::AddJunk({.id = L"slow", .files = {{L"a.tmp", 10}}, .cleanGate = L"trusted-busy"});

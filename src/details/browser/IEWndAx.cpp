@@ -59,7 +59,7 @@ bool CIEWndAx::CreateBrowser(HWND parent, const RECT& rect) {
   m_host.SetExternalUIHandler(this);
   const auto browser = win::QueryAs<IWebBrowser2>(m_host.CreateControl(L"Shell.Explorer").Get());
   const auto sources = win::QueryAs<IConnectionPointContainer>(browser.Get());
-  // Without its events the browser would be off the leash.
+  // Mends a browser off the leash: without its events no navigation would be checked, so it is not used.
   if (!sources || FAILED(sources->FindConnectionPoint(__uuidof(DWebBrowserEvents2), m_events.GetAddressOf())) ||
       FAILED(m_events->Advise(this, &m_cookie))) {
     m_events.Reset();

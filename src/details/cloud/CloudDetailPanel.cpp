@@ -46,19 +46,33 @@ bool CCloudDetailPanel::InitPage() {
   if (!Item()) return true;
 
   SetCheckSummary(AnyFileChecked());
-  ShowItemIcon(*this, FindElementById(Id::Icon), Item()->GetIcon(), GetItemIconPath(Item()));
   Populate();
   return true;
 }
 
 HRESULT CCloudDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
   if (id == Id::CloseButton) End(IDCANCEL);
-  if (!Item() || !sender) return S_OK;
+  if (!Item()) return S_OK;
 
   switch (id.As<Id>()) {
     case Id::CleanButton:
       Clean();
+      return S_OK;
+    case Id::RestoreRecommended:
+      OnRestoreRecommended();
+      return S_OK;
+    case Id::TrustedLink:
+      OpenTrustedArea();
+      return S_OK;
+    case Id::TrustedBack:
+      CloseTrustedArea();
+      return S_OK;
+    default:
       break;
+  }
+  // The rest act on the element that sent them.
+  if (!sender) return S_OK;
+  switch (id.As<Id>()) {
     case Id::FileCheck:
       OnFileCheck(sender);
       break;
@@ -67,9 +81,6 @@ HRESULT CCloudDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
       break;
     case Id::SelectAll:
       OnSelectAll(sender.IsChecked());
-      break;
-    case Id::RestoreRecommended:
-      OnRestoreRecommended();
       break;
     case Id::FileOpenLocation:
       OpenFileLocation(sender);
@@ -80,15 +91,9 @@ HRESULT CCloudDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
     case Id::FileTrust:
       TrustFile(sender);
       break;
-    case Id::TrustedLink:
-      OpenTrustedArea();
-      break;
     case Id::TrustedRowRestore:
       m_trustedArea.Restore(sender);
       SyncItemCheck(AnyFileChecked());
-      break;
-    case Id::TrustedBack:
-      CloseTrustedArea();
       break;
     default:
       break;
@@ -115,11 +120,15 @@ void CCloudDetailPanel::Populate() {
   UpdateEmptyNotice();
 }
 
+// A page without the header's picture keeps its header as it is.
 void CCloudDetailPanel::UpdateTotals() {
-  if (const std::wstring format = LoadStringByName(L"IDS_DETAIL_TITLE_TRASH"); !format.empty()) {
-    const std::wstring title =
-        win::Format(format, Item()->GetName(), m_entries.Count(), FormatSizeText(m_entries.Size()));
-    ShowLabel(FindElementById(Id::Title), CollapseDoubledWords(title));
+  if (const CElement icon = FindElementById(Id::Icon)) {
+    ShowItemIcon(*this, icon, Item()->GetIcon(), GetItemIconPath(Item()));
+    if (const std::wstring format = LoadStringByName(L"IDS_DETAIL_TITLE_TRASH"); !format.empty()) {
+      const std::wstring title =
+          win::Format(format, Item()->GetName(), m_entries.Count(), FormatSizeText(m_entries.Size()));
+      ShowLabel(FindElementById(Id::Title), CollapseDoubledWords(title));
+    }
   }
   ShowLabel(FindElementById(Id::TrustedLink),
             win::Format(LoadStringByName(L"IDS_DETAIL_TRUST_LIST"), m_entries.Trusted().size()));
@@ -219,6 +228,7 @@ void CCloudDetailPanel::Clean() {
     const LONGLONG size = SumCheckedDetailSize(child.Get(), &count);
     if (count > 0) run.chosen[child.Get()] = {size, count};
   }
+  // Mends a dialog stuck cleaning after a refusal: nothing is locked until the engine takes the clean.
   if (!m_clean.Start(CleanOperation::Clean, children)) return;
 
   m_run = std::move(run);
@@ -253,9 +263,10 @@ void CCloudDetailPanel::OnItemCleanEnd(IItem* child, CleanOutcome outcome) {
 void CCloudDetailPanel::OnCleanEnd() {
   Populate();
   SetCleaning(false);
+  // Mends a held clean shown and reported as done: what is left keeps the clean button, and the owner hears 102 only
+  // when something went, after Populate has settled the finding's own check state.
   ShowElementById(m_run.leftAny, Id::CleanButton);
   ShowElementById(!m_run.leftAny, Id::DoneNotice);
-  // After Populate, which settles the finding's own check state.
   TellOwner(Item(), m_run.leftAny && !m_run.removedAny ? PopUICommand::CheckChanged : PopUICommand::Cleaned);
   m_record.SendKeyItemsRecord();
 }

@@ -49,20 +49,21 @@ void CCloudFileTree::AddGroupRow(const std::wstring& path, const CloudFiles& fil
   AdviseElement(box, m_sink);
   UpdateExpandButton(m_page, row.Find(Id::GroupExpand), false);
   ShowLabel(row.Find(Id::GroupPath), path, kDetailNameStyle);
-  ShowGroupAmounts(row);
+  ShowGroupAmounts(row, true);
 
   AddFileLines(row, kLinesPerPage);
   row.ModifyState(0, vistrel::kStateOpen);
   RefreshChecks(row);
 }
 
-void CCloudFileTree::ShowGroupAmounts(const CElement& groupRow) const {
+void CCloudFileTree::ShowGroupAmounts(const CElement& groupRow, bool atLeastOneByte) const {
   const CloudFiles& files = FilesOf(groupRow);
   const std::wstring format = m_page.LoadStringByName(L"IDS_DETAIL_ITEM_TRASH_COUNT");
   ShowLabel(groupRow.Find(Id::GroupCount), win::Format(format, static_cast<LONGLONG>(files.size())),
             kDetailAmountStyle);
   // Empty files are still something to clean, which "0KB" would deny.
-  ShowLabel(groupRow.Find(Id::GroupSize), FormatSizeText(std::max(TotalSize(files), 1LL)));
+  const LONGLONG size = TotalSize(files);
+  ShowLabel(groupRow.Find(Id::GroupSize), FormatSizeText(atLeastOneByte ? std::max(size, 1LL) : size));
 }
 
 void CCloudFileTree::AddFileLines(const CElement& groupRow, size_t limit) const {
@@ -75,7 +76,9 @@ void CCloudFileTree::AddFileLines(const CElement& groupRow, size_t limit) const 
 
 void CCloudFileTree::AddFileLine(const CElement& groupRow, CSweeperDetail& file) const {
   const CElement line = AppendLine(groupRow, m_fileTemplate, &file);
-  ShowPathLabel(line.Find(Id::FileText), file.GetText());
+  const CElement text = line.Find(Id::FileText);
+  ShowPathLabel(text, file.GetText());
+  AdviseElement(text, m_sink);
   ShowLabel(line.Find(Id::FileSize), FormatSizeText(file.GetSize()), kDetailNameStyle);
   PrepareLink(line.Find(Id::FileTrust), m_sink);
 
@@ -115,7 +118,7 @@ void CCloudFileTree::RemoveFileLine(const CElement& line) const {
     groupRow.RemoveLine(last);
     AddFileLines(groupRow, 1);
   }
-  ShowGroupAmounts(groupRow);
+  ShowGroupAmounts(groupRow, false);
   RefreshChecks(groupRow);
   m_tree.Relayout();
 }

@@ -33,7 +33,8 @@ class CCloudFileTree {
 
  private:
   void AddGroupRow(const std::wstring& path, const CloudFiles& files) const;
-  void ShowGroupAmounts(const CElement& groupRow) const;
+  // A new group shows at least one byte; one that lost a trusted file shows what is left.
+  void ShowGroupAmounts(const CElement& groupRow, bool atLeastOneByte) const;
   void AddFileLines(const CElement& groupRow, size_t limit) const;
   void AddFileLine(const CElement& groupRow, CSweeperDetail& file) const;
 

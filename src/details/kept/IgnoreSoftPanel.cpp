@@ -168,6 +168,7 @@ void CIgnoreSoftPanel::Restore(const CElement& row) {
 }
 
 void CIgnoreSoftPanel::Uninstall() {
+  // Mends controls disabled for good by a request that no engine takes: nothing is locked until one does.
   if (!m_clean.Start(CleanOperation::CleanSelection, TickedPrograms())) return;
   SetLocked(true);
   OnItemCleanBegin(m_clean.PendingItems().front().Get());

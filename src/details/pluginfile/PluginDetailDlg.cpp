@@ -26,14 +26,8 @@ constexpr size_t kFirstTextCapacity = 256;
 // The suite draws its own title bar over the dialog's class bits; this dialog has none of them.
 constexpr LONG kOwnTitleBarStyle = 0xC000;
 
-// Mends an unreadable path taken for a folder: one whose attributes cannot be read counts as a file.
-bool IsFolder(std::wstring_view text) {
-  const bool native = text.starts_with(kNativePrefix);
-  if (native) text.remove_prefix(kNativePrefix.size());
-  const std::wstring path(text);
-
-  std::optional<CScopedFsRedirectionOff> redirectionOff;
-  if (native) redirectionOff.emplace();
+// A path whose attributes cannot be read counts as a file.
+bool IsFolder(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
@@ -171,7 +165,11 @@ void CPluginDetailDlg::FillTree() const {
   for (IDetail* row : rows) {
     if (row->GetKind() != DetailKind::File) continue;
     const std::wstring text(win::ViewOrEmpty(row->GetText()));
-    ++(IsFolder(text) ? folderCount : fileCount);
+    // A path of the 64-bit system is looked at, and its icon found, with the redirection off.
+    const bool native = text.starts_with(kNativePrefix);
+    std::optional<CScopedFsRedirectionOff> redirectionOff;
+    if (native) redirectionOff.emplace();
+    ++(IsFolder(native ? text.substr(kNativePrefix.size()) : text) ? folderCount : fileCount);
     m_tree.InsertPath(text, files, TreePathKind::File);
   }
   SetItemText(tree, files, win::Format(fileFormat, folderCount, fileCount));

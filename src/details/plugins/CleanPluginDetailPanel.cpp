@@ -5,6 +5,8 @@
 #include "core/env/ModuleEnv.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/IconCache.h"
+#include "core/ui/IconPaths.h"
 #include "core/ui/PageLife.h"
 #include "core/ui/Styles.h"
 #include "core/ui/ThemePaths.h"
@@ -20,12 +22,13 @@
 #include "details/shared/DetailUsage.h"
 #include "details/shared/RunningPrograms.h"
 #include "details/vote/PluginVoteDlg.h"
-#include "page/list/ItemIconPath.h"
+#include "page/controls/DrawIconCtrl.h"
 #include "page/panels/RebootMsgBox.h"
 #include "resource.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
 #include "win/ScopeExit.h"
+#include "win/Strings.h"
 
 namespace tidex {
 namespace {
@@ -58,8 +61,7 @@ bool g_fileDetailShown = false;
 CCleanPluginDetailPanel::CCleanPluginDetailPanel()
     : CDetailDlgBase({.templateId = IDD_PLUGIN_DETAIL,
                       .pagePath = GetCleanPluginDetailPageXmlPath(),
-                      .selectAllBox = Id::SelectAll,
-                      .refusesKeys = true}),
+                      .selectAllBox = Id::SelectAll}),
       m_groupWarning(*this, CSlidingPanel::Edge::Right, kGroupWarningAnimation),
       m_pluginWarning(*this, CSlidingPanel::Edge::Right, kPluginWarningAnimation) {}
 
@@ -74,9 +76,6 @@ bool CCleanPluginDetailPanel::InitPage() {
   m_groupWarning.Attach(groupWarning);
   Advise(groupWarning.Find(Id::GroupWarningCancel));
   Advise(groupWarning.Find(Id::GroupWarningCloseAndClean));
-  if (Item()) {
-    ShowItemIcon(*this, groupWarning.Find(Id::GroupWarningIcon), Item()->GetIcon(), GetItemIconPath(Item()));
-  }
 
   const CElement pluginWarning = m_frame.Find(Id::PluginWarning);
   m_pluginWarning.Attach(pluginWarning, [this] { ShowListOverlay(false); });
@@ -175,17 +174,36 @@ HRESULT CCleanPluginDetailPanel::OnSiteNotify(WPARAM wParam, LPARAM lParam, cons
 }
 
 HRESULT CCleanPluginDetailPanel::OnSiteStateEvent(StateChange change, const CElement& sender) {
-  if (!m_list.IsLocked()) OnRowPartStateChange(kHoverParts, change, sender);
+  OnRowPartStateChange(kHoverParts, change, sender);
   return S_OK;
 }
 
 void CCleanPluginDetailPanel::UpdateHeader(bool done) {
-  if (!std::exchange(m_headerIconShown, true)) {
-    ShowItemIcon(*this, FindElementById(Id::Icon), Item()->GetIcon(), GetItemIconPath(Item()));
-  }
+  if (!std::exchange(m_headerIconShown, true)) ShowGroupIcon();
   ShowTitle();
   UpdateActions(done);
   m_frame.Redraw();
+}
+
+// A name that begins with a backslash is one of the page's pictures; a program's icon is drawn by a control.
+void CCleanPluginDetailPanel::ShowGroupIcon() {
+  const CElement picture = FindElementById(Id::Icon);
+  if (!picture) return;
+  const std::wstring iconName(win::ViewOrEmpty(Item()->GetIcon()));
+  if (iconName.starts_with(L'\\')) {
+    SetPageImage(*this, picture, iconName.c_str());
+    picture.Show();
+  } else if (const std::wstring path = GetIconPathByName(iconName); win::EndsWithNoCase(path, L".png")) {
+    picture.SetImageFile(path);
+    picture.Show();
+  } else {
+    picture.Hide();
+    const HICON icon = GetIconForPath(path, GetIconCache(), kHeaderIconSize);
+    if (const auto control = icon ? CreateIconCtrl(picture.Rect(), m_frame) : nullptr) {
+      control->SetIcon(icon, {kHeaderIconSize, kHeaderIconSize}, IconFit::Stretched);
+    }
+  }
+  m_titlePlace.reset();
 }
 
 void CCleanPluginDetailPanel::ShowTitle() {
@@ -334,7 +352,7 @@ void CCleanPluginDetailPanel::GiveUpClean() {
   UpdateSelectAll();
 }
 
-// Mends a lost restart: once every plug-in is settled, so one cleaned beside a held one still brings the question.
+// Once every plug-in is settled, so that one cleaned beside a held one still brings the question.
 void CCleanPluginDetailPanel::OfferRestartIfNeeded() {
   if (!m_clean.TakeRestartRequest()) return;
   // Stays live until the page ends.
@@ -360,6 +378,7 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
   switch (outcome) {
     case CleanOutcome::Cleaned:
       m_list.RemoveRow(plugin);
+      // Mends a title that still counted a cleaned plug-in while a held one waits for its warning.
       ShowTitle();
       if (m_mode == CleanMode::Checked) {
         TellOwner(Item(), PopUICommand::Cleaned);
@@ -390,7 +409,8 @@ void CCleanPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
 void CCleanPluginDetailPanel::OnCleanEnd() {
   if (!m_held.empty()) {
     m_held.clear();
-    if (ShowGroupWarning()) return;
+    ShowGroupWarning();
+    return;
   }
   if (m_warningShown) return;
   if (!m_clean.HasPendingItems()) {
@@ -402,36 +422,26 @@ void CCleanPluginDetailPanel::OnCleanEnd() {
   OfferRestartIfNeeded();
 }
 
-// Mends rows locked for good without a warning panel: false, with the clean given up, when the theme has none.
-bool CCleanPluginDetailPanel::ShowGroupWarning() {
-  if (!m_groupWarning) {
-    GiveUpClean();
-    return false;
-  }
+// Without a warning panel the rows stay locked until the dialog is closed.
+void CCleanPluginDetailPanel::ShowGroupWarning() {
   LockRowsForClean();
-  FillRunningPanel();
-  if (!m_groupWarning.IsIn()) m_groupWarning.SlideIn(m_frame);
+  if (m_groupWarning) {
+    FillRunningPanel();
+    if (!m_groupWarning.IsIn()) m_groupWarning.SlideIn(m_frame);
+  }
   m_warningShown = true;
-  return true;
 }
 
-bool CCleanPluginDetailPanel::ShowPluginWarning(IItem* plugin) {
-  const CElement row = m_list.FindRowByItem(plugin);
-  if (!m_pluginWarning || !row) {
-    GiveUpClean();
-    return false;
-  }
+void CCleanPluginDetailPanel::ShowPluginWarning(IItem* plugin) {
   LockRowsForClean();
-  FillSingleRunningPanel(plugin);
-  m_list.ScrollRowIntoView(row);
-  ShowListOverlay(true);
-  const CElement& panel = m_pluginWarning.Element();
-  const RECT rowRect = row.Rect();
-  const RECT panelRect = panel.Rect();
-  panel.SetRect(win::MakeRect(panelRect.left, panelRect.top, win::Width(rowRect), win::Height(rowRect)));
-  m_pluginWarning.SlideIn(row);
+  if (m_pluginWarning) {
+    const CElement row = m_list.FindRowByItem(plugin);
+    FillSingleRunningPanel(plugin);
+    m_list.ScrollRowIntoView(row);
+    ShowListOverlay(true);
+    m_pluginWarning.SlideIn(row);
+  }
   m_warningShown = true;
-  return true;
 }
 
 // Mends a second long message narrowing the panel again: twice the theme's width, from the theme's each time.
@@ -446,6 +456,8 @@ void CCleanPluginDetailPanel::FillRunningPanel() {
   const std::wstring message = win::Format(LoadStringByName(L"IDS_DETAIL_PROCESS_RUNING"),
                                            names.empty() ? std::wstring(Item()->GetName()) : JoinRunningNames(names));
 
+  ShowWarningIcon(*this, m_groupWarning.Element().Find(Id::GroupWarningIcon), win::ViewOrEmpty(Item()->GetIcon()),
+                  GetIconPathByName(std::wstring(win::ViewOrEmpty(Item()->GetIcon()))), m_frame);
   const CElement text = m_groupWarning.Element().Find(Id::GroupWarningText);
   if (!text) return;
   if (!m_warningTextPlace) m_warningTextPlace = text.Rect();
@@ -463,10 +475,8 @@ void CCleanPluginDetailPanel::FillRunningPanel() {
 void CCleanPluginDetailPanel::FillSingleRunningPanel(IItem* plugin) const {
   const CElement& panel = m_pluginWarning.Element();
   panel.SetUserValue(plugin);
-  const std::vector<std::wstring> names = CollectPluginProgramNames(*this, plugin);
-  ShowLabel(panel.Find(Id::PluginWarningText),
-            win::Format(LoadStringByName(L"IDC_STATIC_ITEM_RUNING_DESC"),
-                        names.empty() ? std::wstring(plugin->GetName()) : JoinRunningNames(names)));
+  ShowLabel(panel.Find(Id::PluginWarningText), win::Format(LoadStringByName(L"IDC_STATIC_ITEM_RUNING_DESC"),
+                                                           JoinRunningNames(CollectPluginProgramNames(*this, plugin))));
 }
 
 std::wstring CCleanPluginDetailPanel::JoinRunningNames(const std::vector<std::wstring>& names) const {
@@ -483,6 +493,7 @@ void CCleanPluginDetailPanel::ShowListOverlay(bool show) const {
 void CCleanPluginDetailPanel::OnRunningCancel() {
   if (!m_warningShown) return;
   GiveUpClean();
+  // Mends a lost restart: a plug-in cleaned before the warning came still brings the question.
   OfferRestartIfNeeded();
 }
 
@@ -499,6 +510,7 @@ void CCleanPluginDetailPanel::OnSingleRunningCancel(const CElement& link) {
   GiveUpClean();
   if (plugin) m_list.ResetRow(plugin);
   UpdateHeader(false);
+  // Mends a lost restart: a plug-in cleaned before the warning came still brings the question.
   OfferRestartIfNeeded();
 }
 

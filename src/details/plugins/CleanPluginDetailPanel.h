@@ -31,6 +31,7 @@ class CCleanPluginDetailPanel final : public CDetailDlgBase, private ICleanObser
   HRESULT OnSiteStateEvent(StateChange change, const CElement& sender) override;
 
   void UpdateHeader(bool done);
+  void ShowGroupIcon();
   void ShowTitle();
   void UpdateActions(bool done);
   void UpdateSelectAll() const;
@@ -53,8 +54,8 @@ class CCleanPluginDetailPanel final : public CDetailDlgBase, private ICleanObser
   void OnItemCleanEnd(IItem* plugin, CleanOutcome outcome) override;
   void OnCleanEnd() override;
 
-  bool ShowGroupWarning();
-  bool ShowPluginWarning(IItem* plugin);
+  void ShowGroupWarning();
+  void ShowPluginWarning(IItem* plugin);
   void FillRunningPanel();
   void FillSingleRunningPanel(IItem* plugin) const;
   std::wstring JoinRunningNames(const std::vector<std::wstring>& names) const;

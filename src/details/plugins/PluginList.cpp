@@ -34,8 +34,14 @@ constexpr int kUnscoredTextIndent = 21;           // not scaled
 
 constexpr wchar_t kFlagStyle[] = L"tidex_static_flag_desc";
 
+// For the order: a score of exactly the lowest one counts.
 bool HasScore(const PluginSortFacts& facts) {
   return facts.votable && facts.score >= kLowestScore;
+}
+
+// For the stars: only a score above the lowest one shows them.
+bool ShowsStars(const PluginSortFacts& facts) {
+  return facts.votable && facts.score > kLowestScore;
 }
 
 // For the rules that never answer 0.
@@ -311,13 +317,13 @@ void CPluginList::AddRow(IItem* plugin) {
       button.SetRect(win::MakeRect(left, rect.top, win::Width(rect), win::Height(rect)));
     }
     AdviseElement(button, m_sink);
+    button.ModifyStyle(vistrel::kStyleNoFold, 0);
   }
 
   FillScoreCell(plugin, row.FindDirect(Id::RowScore));
   const int ratio = GetPluginCleanRatio(plugin);
   ShowLabel(row.FindDirect(Id::RowRatio),
-            ratio > 0 ? win::Format(L"%d%%", ratio) : m_page.LoadStringByName(L"IDS_STR_NO_CLEANRADIO"),
-            kDetailNameStyle);
+            ratio > 0 ? win::Format(L"%d%%", ratio) : m_page.LoadStringByName(L"IDS_STR_NO_CLEANRADIO"));
 
   UpdateExpandButton(m_page, row.Find(Id::RowExpand), false);
   ShowChildElementById(true, Id::RowExpand, row);
@@ -371,7 +377,7 @@ void CPluginList::FillScoreCell(IItem* plugin, const CElement& cell) {
   AdviseElement(cell.Find(Id::RowPollLink), m_sink);
   const RECT cellRect = cell.Rect();
   const PluginSortFacts facts = ReadPluginSortFacts(plugin);
-  if (HasScore(facts)) {
+  if (ShowsStars(facts)) {
     const bool shown = facts.score >= kLowestShownScore;
     ShowLabel(text, shown ? win::Format(L"%1.1f", facts.score) : m_page.LoadStringByName(L"IDS_STR_NO_SCORE"),
               shown && facts.score < kLowestGoodScore ? kFlagStyle : kDetailNameStyle);

@@ -22,15 +22,18 @@ namespace {
 
 using Id = ScanDetailId;
 
-constexpr ElementId kClickableRowParts[] = {Id::RowCheck, Id::RowCleanLink, Id::EntryWarningCancel,
-                                            Id::EntryWarningCloseAndClean};
+// A click on one of these does not fold its row.
+constexpr ElementId kClickableRowParts[] = {Id::RowCheck, Id::EntryWarningCloseAndClean, Id::EntryWarningCancel};
+// While the pointer is on one of these, the row does not fold.
+constexpr ElementId kHoveredRowParts[] = {Id::RowCheck, Id::RowCleanLink};
 constexpr FoldingRowParts kRowParts{Id::RowExpand, kClickableRowParts, Id::LineText};
+constexpr FoldingRowParts kHoverParts{Id::RowExpand, kHoveredRowParts, Id::LineText};
 
 std::wstring FormatTitle(const std::wstring& format, IItem* item) {
   const int entries = CountLeafEntries(item);
   return CollapseDoubledWords(IsTrashItem(item)
                                   ? win::Format(format, item->GetName(), entries, FormatSizeText(item->GetSize()))
-                                  : win::Format(format, item->GetName(), entries, item->GetCount()));
+                                  : win::Format(format, item->GetName(), entries, static_cast<int>(item->GetCount())));
 }
 
 }  // namespace
@@ -55,7 +58,6 @@ bool CScanDetailPanel::InitPage() {
   if (!Item()) return true;
 
   SetCheckSummary(AnyEntryChecked(Item()));
-  ShowItemIcon(*this, FindElementById(Id::Icon), Item()->GetIcon(), GetItemIconPath(Item()));
   UpdateHeader(WhenEmpty::DisableButton);
   m_list.BuildList(Item());
   UpdateSelectAll();
@@ -64,36 +66,42 @@ bool CScanDetailPanel::InitPage() {
 
 HRESULT CScanDetailPanel::OnSiteCommand(ElementId id, const CElement& sender) {
   if (id == Id::CloseButton) End(IDCANCEL);
-  if (!Item() || !sender) return S_OK;
+  if (!Item()) return S_OK;
 
   switch (id.As<Id>()) {
     case Id::CleanButton:
       CleanItem();
-      break;
+      return S_OK;
     case Id::RowCleanLink:
       CleanEntry(RowValueOf<IItem>(sender));
+      return S_OK;
+    case Id::RestoreDefaults:
+      OnRestoreDefaults();
+      return S_OK;
+    case Id::ItemWarningCancel:
+    case Id::EntryWarningCancel:
+      OnWarningCancel();
+      return S_OK;
+    case Id::ItemWarningCloseAndClean:
+      OnItemWarningCloseAndClean();
+      return S_OK;
+    default:
       break;
+  }
+  // The rest act on the element that sent them.
+  if (!sender) return S_OK;
+  switch (id.As<Id>()) {
     case Id::RowCheck:
       OnRowCheck(RowValueOf<IItem>(sender));
       break;
     case Id::SelectAll:
       OnSelectAll(sender.IsChecked());
       break;
-    case Id::RestoreDefaults:
-      OnRestoreDefaults();
-      break;
     case Id::MoreLink:
       m_list.OnMoreDetails(sender);
       break;
     case Id::LineOpenLocation:
       CScanEntryList::OpenDetailLocation(sender);
-      break;
-    case Id::ItemWarningCancel:
-    case Id::EntryWarningCancel:
-      OnWarningCancel();
-      break;
-    case Id::ItemWarningCloseAndClean:
-      OnItemWarningCloseAndClean();
       break;
     case Id::EntryWarningCloseAndClean:
       OnEntryWarningCloseAndClean();
@@ -109,15 +117,20 @@ HRESULT CScanDetailPanel::OnSiteNotify(WPARAM wParam, LPARAM lParam, const CElem
 }
 
 HRESULT CScanDetailPanel::OnSiteStateEvent(StateChange change, const CElement& sender) {
-  OnRowPartStateChange(kRowParts, change, sender);
+  OnRowPartStateChange(kHoverParts, change, sender);
   return S_OK;
 }
 
+// A page without the icon gets no header at all.
 void CScanDetailPanel::UpdateHeader(WhenEmpty whenEmpty) {
+  const CElement icon = FindElementById(Id::Icon);
+  if (!Item() || !icon) return;
+  ShowItemIcon(*this, icon, Item()->GetIcon(), GetItemIconPath(Item()));
   const wchar_t* formatName = GetTitleFormatName(Item());
   const std::wstring format = formatName ? LoadStringByName(formatName) : std::wstring();
   if (!format.empty()) ShowLabel(FindElementById(Id::Title), FormatTitle(format, Item()));
   UpdateActions(whenEmpty);
+  if (const CElement frame = FindElementById(Id::Frame)) frame.Redraw();
 }
 
 void CScanDetailPanel::UpdateActions(WhenEmpty whenEmpty) {
@@ -167,16 +180,20 @@ void CScanDetailPanel::CleanItem() {
   ReportDetailClick(DetailClick::CleanAll);
   if (!HasRunningCheckedItem(Item(), EmptyEntries::Skip)) {
     StartClean(CleanOperation::Clean, CleanScope::WholeItem, CollectCleanItems(Item()));
-  } else if (!m_clean.IsRunning() && m_warnings.SlideItemWarning()) {
+  } else if (!m_clean.IsRunning()) {
+    // Without a warning the dialog stays blocked until it is closed.
+    m_warnings.SlideItemWarning();
     EnterCleanMode();
   }
 }
 
 void CScanDetailPanel::CleanEntry(IItem* entry) {
   ReportDetailClick(DetailClick::CleanEntry);
+  if (!entry) return;
   if (!entry->IsProcessRunning()) {
     StartClean(CleanOperation::Clean, CleanScope::OneEntry, {entry});
-  } else if (!m_clean.IsRunning() && m_warnings.SlideEntryWarning(entry, m_list.RowOf(entry))) {
+  } else if (!m_clean.IsRunning()) {
+    m_warnings.SlideEntryWarning(entry, m_list.RowOf(entry));
     EnterCleanMode(entry);
   }
 }
@@ -257,6 +274,7 @@ void CScanDetailPanel::OnEntryCleaned(IItem* entry) {
   if (m_scope == CleanScope::WholeItem) {
     TellOwner(Item(), PopUICommand::Cleaned);
   } else {
+    // Mends a report about the wrong entry after a warning's close-and-clean: it names the entry that went.
     TellOwner(entry, PopUICommand::ChildCleaned, Item());
   }
 }
@@ -266,7 +284,7 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
   const CElement row = m_list.RowOf(entry);
   if (!row) return;
 
-  // Mends a held entry of a larger clean left pending for good: it brings its warning as well.
+  // Mends a held entry of a one-entry clean left pending for good: it brings its warning as well.
   if (m_scope == CleanScope::OneEntry) {
     m_list.ResetRows(entry);
     m_warnings.SlideEntryWarning(entry, row);
@@ -275,7 +293,6 @@ void CScanDetailPanel::OnEntryHeld(IItem* entry) {
     m_list.MarkRowWaitClose(entry);
     m_warnings.SlideItemWarning();
   }
-  if (!m_warnings.IsWaitingForAnswer()) OnWarningCancel();
 }
 
 void CScanDetailPanel::OnEntryFailed(IItem* entry) {

@@ -119,6 +119,7 @@ void CScanEntryList::AddDetailLine(IItem* entry, const CElement& row, IDetail* d
 
   const CElement text = line.Find(Id::LineText);
   ShowPathLabel(text, detail->GetText());
+  AdviseElement(text, m_sink);
   if (HasSize(entry)) {
     ShowLabel(line.Find(Id::LineSize), FormatSizeText(detail->GetSize()), kDetailNameStyle);
     return;
@@ -198,10 +199,11 @@ void CScanEntryList::MarkRowCleaned(IItem* entry) const {
   if (!row) return;
   HideAmountsAndControls(row);
   SetRowStatus(m_page, row, RowStatus::Done);
-  // A click would open the row again and list what is gone.
+  // Mends a cleaned row that opened again to list what is gone: its lines go with it.
   for (const CElement& line : row.Lines()) row.RemoveLine(line);
 }
 
+// Mends the open row's picture on a row that a clean closed: the expand button keeps the closed one.
 void CScanEntryList::ResetRows(IItem* entry) const {
   RefreshCountText(entry, RowOf(entry));
   SetRowStatus(m_page, RowOf(entry), RowStatus::None);

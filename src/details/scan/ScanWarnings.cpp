@@ -2,6 +2,7 @@
 
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/Styles.h"
 #include "details/scan/ScanDetailIds.h"
 #include "details/shared/DetailDlgBase.h"
 #include "details/shared/DetailElements.h"
@@ -10,6 +11,7 @@
 #include "page/list/ItemIconPath.h"
 #include "win/Format.h"
 #include "win/Geometry.h"
+#include "win/Strings.h"
 
 namespace tidex {
 namespace {
@@ -59,7 +61,6 @@ void CScanWarnings::Attach(const CElement& frame, IItem* item) {
   AdviseElement(itemWarning.Find(Id::ItemWarningCancel), m_dialog);
   AdviseElement(itemWarning.Find(Id::ItemWarningCloseAndClean), m_dialog);
   ArrangeTexts(itemWarning.Find(Id::ItemWarningTitle), itemWarning.Find(Id::ItemWarningDescription));
-  if (item) ShowItemIcon(m_dialog, itemWarning.Find(Id::ItemWarningIcon), item->GetIcon(), GetItemIconPath(item));
 
   const CElement entryWarning = frame.Find(Id::EntryWarning);
   m_entryWarning.Attach(entryWarning, [entryWarning] { entryWarning.Parent().Remove(entryWarning); });
@@ -94,8 +95,13 @@ IItem* CScanWarnings::WarnedEntry() const {
 
 void CScanWarnings::FillItemWarning() const {
   const CElement& warning = m_itemWarning.Element();
-  SetElementText(warning.Find(Id::ItemWarningTitle),
-                 win::Format(m_dialog.LoadStringByName(L"IDS_DETAIL_PROCESS_RUNING"), m_item->GetName()));
+  if (const CElement title = warning.Find(Id::ItemWarningTitle)) {
+    title.ModifyFormat(vistrel::kFormatVCenter);
+    SetElementText(title, win::Format(m_dialog.LoadStringByName(L"IDS_DETAIL_PROCESS_RUNING"), m_item->GetName()));
+    title.SetAutoWidth(false);
+  }
+  ShowWarningIcon(m_dialog, warning.Find(Id::ItemWarningIcon), win::ViewOrEmpty(m_item->GetIcon()),
+                  GetItemIconPath(m_item), m_frame);
 
   const CElement description = warning.Find(Id::ItemWarningDescription);
   const std::vector<std::wstring> names = RunningNames(m_item);

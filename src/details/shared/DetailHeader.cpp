@@ -33,6 +33,24 @@ void ShowItemIcon(const CVistrelUIBase& page, const CElement& picture, std::wstr
   }
 }
 
+void ShowWarningIcon(const CVistrelUIBase& page, const CElement& picture, std::wstring_view iconText,
+                     const std::wstring& path, const CElement& iconParent) {
+  if (!picture) return;
+  if (path.starts_with(L"IDR_")) {
+    SetPageImage(page, picture, path.c_str());
+    picture.Show();
+  } else if (iconText.find(L'\\') != std::wstring_view::npos) {
+    picture.Hide();
+    const HICON icon = GetIconForPath(path, GetIconCache(), kHeaderIconSize);
+    if (const auto control = icon ? CreateIconCtrl(picture.Rect(), iconParent) : nullptr) {
+      control->SetIcon(icon, {kHeaderIconSize, kHeaderIconSize}, IconFit::Stretched);
+    }
+  } else {
+    picture.SetImageFile(path);
+    picture.Show();
+  }
+}
+
 void ShowProgramIcon(const CVistrelUIBase& page, const CElement& picture, std::wstring_view path, int size) {
   if (picture && !CoverWithFileIcon(picture, path, size)) SetPageImage(page, picture, L"IDI_DEFAULT_SOFT_ICON");
 }

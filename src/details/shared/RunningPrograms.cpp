@@ -48,8 +48,7 @@ std::vector<std::wstring> CollectPluginProgramNames(const CVistrelUIBase& page, 
   std::vector<std::wstring> names;
   CollectRunningProcessNames(plugin, names, EmptyEntries::Include);
   for (std::wstring& name : names) {
-    if (name.find(L"IDS_") == std::wstring::npos) continue;
-    if (std::wstring text = page.LoadStringByName(name); !text.empty()) name = std::move(text);
+    if (name.find(L"IDS_") != std::wstring::npos) name = page.LoadStringByName(name);
   }
   return names;
 }

@@ -5,6 +5,7 @@ namespace tidex {
 
 enum class SoftDetailId {
   Frame = 6369,
+  Header = 6370,  // the icon, the name and the advice
   Icon = 6373,
   Name = 6374,
   Advice = 6375,

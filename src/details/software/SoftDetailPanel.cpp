@@ -75,11 +75,15 @@ HRESULT CSoftDetailPanel::OnSiteCommand(ElementId id, const CElement&) {
 
 void CSoftDetailPanel::ShowFacts(const ProgramFacts& facts) const {
   const TextLookup text = Texts();
-  ShowProgramIcon(*this, FindElementById(Id::Icon), facts.iconPath, kHeaderIconSize);
+  const CElement icon = FindElementById(Id::Icon);
+  ShowProgramIcon(*this, icon, facts.iconPath, kHeaderIconSize);
+  // A header without its icon is a page that the rest does not fit.
+  if (FindElementById(Id::Header) && !icon) return;
   ShowLimitedLabel(FindElementById(Id::Name), facts.name, kMaxNameWidth, L"tidex_soft_title", kNameFormat);
   ShowLimitedLabel(FindElementById(Id::Advice), L" " + AdviceText(facts, text) + L" ", kMaxAdviceWidth,
                    AdviceStyle(facts.softClass), kAdviceFormat);
   if (const CElement description = FindElementById(Id::Description)) {
+    description.SetAutoWidth(false);
     description.ModifyFormat(vistrel::kFormatEndEllipsis | vistrel::kFormatClip | vistrel::kFormatSingleLine);
     description.SetText(facts.description);
     description.Show();
@@ -139,6 +143,7 @@ void CSoftDetailPanel::ReportProblem(Problem problem) const {
 
 void CSoftDetailPanel::Uninstall() {
   ReportDetailClick(DetailClick::CleanAll);
+  // Mends a program left checked, and so uninstalled by the next one-key clean, when no engine takes the request.
   if (m_clean.Start(CleanOperation::CleanSelection, {Item()})) SetBusy(true);
 }
 
@@ -159,11 +164,10 @@ void CSoftDetailPanel::OnCleanEnd() {
   if (!m_removed) return;
 
   TellOwner(Item(), PopUICommand::ProgramUninstalled);
-  // Before the prompt, whose answer may end the session.
+  if (m_clean.TakeRestartRequest()) OfferRestart(GetActiveWindow());
   CKeyItemsRecord record;
   record.AddProgram(Item(), m_clean.AmountCleaned(Item()));
   record.SendKeyItemsRecord();
-  if (m_clean.TakeRestartRequest()) OfferRestart(Handle());
   End(IDOK);
 }
 

@@ -116,6 +116,9 @@ HRESULT CTrustPluginDetailPanel::OnSiteCommand(ElementId id, const CElement& sen
     case Id::UntrustButton:
       UntrustChecked();
       return S_OK;
+    case Id::BarCancel:
+      if (m_bar.IsIn()) OnCancelRunning();
+      return S_OK;
     default:
       break;
   }
@@ -137,9 +140,6 @@ HRESULT CTrustPluginDetailPanel::OnSiteCommand(ElementId id, const CElement& sen
       break;
     case Id::BarCloseAndClean:
       if (m_bar.IsIn()) OnCloseAndClean();
-      break;
-    case Id::BarCancel:
-      if (m_bar.IsIn()) OnCancelRunning();
       break;
     default:
       break;
@@ -224,7 +224,7 @@ std::vector<CElement> CTrustPluginDetailPanel::TickedRows() const {
   return rows;
 }
 
-// Mends a box stuck mixed: it has already changed its state, and a click on a partly ticked one ticks every row.
+// The box has already changed its state by then; a click on a partly ticked one ticks every row.
 void CTrustPluginDetailPanel::OnSelectAll(const CElement& box) {
   const std::vector<CElement> rows = m_list.Children();
   const bool wasPartly = CombinedBoxState(TickedRows().size(), rows.size()) == BoxState::Partly;
@@ -265,22 +265,20 @@ bool CTrustPluginDetailPanel::Untrust(const CElement& row) {
   return true;
 }
 
-// A plug-in that a running program holds waits for the user's answer on the bar. Without a bar there is no way to
-// answer, so nothing is locked. A refused request changes nothing either.
+// A plug-in that a running program holds waits for the user's answer on the bar; without a bar it only blocks the
+// dialog, which can still be closed.
 void CTrustPluginDetailPanel::CleanRow(const CElement& row) {
   IItem* plugin = row.UserValue<IItem>();
   if (!plugin || m_clean.IsRunning() || m_bar.IsIn()) return;
 
   if (plugin->IsProcessRunning()) {
     LockRowsForClean(plugin);
-    if (!SlideRunningBar(Slide::In, plugin)) {
-      FinishClean();
-      return;
-    }
+    SlideRunningBar(Slide::In, plugin);
     m_blocked = true;
     SetElementDisabledById(true, Id::CloseButton);
     return;
   }
+  // Mends rows locked for good by a refused request: nothing is locked until the engine takes the clean.
   if (!m_clean.Start(CleanOperation::Clean, {plugin})) return;
   LockRowsForClean(plugin);
   SetElementDisabledById(true, Id::CloseButton);
@@ -290,6 +288,7 @@ void CTrustPluginDetailPanel::OnCloseAndClean() {
   ShowListOverlay(false);
   IItem* plugin = m_bar.Element().UserValue<IItem>();
   if (!plugin) return;
+  // Mends rows locked for good by a refused request: the dialog goes back to idle, as after a give-up.
   if (!m_clean.Start(CleanOperation::TerminateAndClean, {plugin})) {
     OnCancelRunning();
     return;
@@ -439,15 +438,12 @@ void CTrustPluginDetailPanel::OnItemCleanEnd(IItem* plugin, CleanOutcome outcome
       TellOwner(plugin, PopUICommand::ChildCleaned, Item());
       break;
     case CleanOutcome::Held:
-      // A program that started after the click. Without a bar to ask, the clean is given up.
-      if (SlideRunningBar(Slide::In, plugin)) {
-        m_blocked = true;
-      } else {
-        m_clean.GiveUp();
-        ResetRow(plugin);
-      }
+      // A program that started after the click; without a bar the dialog stays blocked.
+      SlideRunningBar(Slide::In, plugin);
+      m_blocked = true;
       break;
     case CleanOutcome::Failed:
+      // Mends a failure counted as cleaned: the row stays and the owner hears nothing.
       ResetRow(plugin);
       break;
   }
@@ -459,7 +455,7 @@ void CTrustPluginDetailPanel::OnCleanEnd() {
     FinishClean();
     UpdateHeader(WhenNoneTicked::ShowHint);
   }
-  if (m_clean.TakeRestartRequest()) OfferRestart(Handle());
+  if (m_clean.TakeRestartRequest()) OfferRestart(GetActiveWindow());
 }
 
 CElement CTrustPluginDetailPanel::FindRowByItem(IItem* plugin) const {
