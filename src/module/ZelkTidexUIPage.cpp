@@ -50,15 +50,14 @@ CZelkTidexUIPage::~CZelkTidexUIPage() {
 }
 
 bool CZelkTidexUIPage::StartUp(Isite_engine* engine, Isite* site, IHostEventSink* hostSink) {
-  // Mends a null site ending the engine of a live page: only the new object goes.
   if (!site) return false;
   m_hostSite = site;
-  m_hostSink = hostSink;
   HWND hostWindow = nullptr;
   site->GetParentWindow(&hostWindow);
 
   win::Guard([engine] { RemoveThemePackages(engine); });
   DeleteStaleThemePackages();
+  m_hostSink = hostSink;
   CUIThreadWindow::GetInstance();  // belongs to the thread that asks first
 
   const std::wstring mainFrame = GetMainFrameXmlPath();
