@@ -84,12 +84,11 @@ void CZelkTidexUIPage::Navigate(std::wstring_view name) {
   // them after the scan.
   if (!command.componentsToScan.empty() && win::IsUnderModalWindow(GetHostWindow())) return;
 
-  if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
-  if (!command.componentsToScan.empty()) {
-    StartScanOf(command.componentsToScan);
-  } else if (command.kind == NavigationKind::CommandLine && m_currentPanelId == PanelId::Start) {
+  if (!command.componentsToScan.empty()) return StartScanOf(command.componentsToScan);
+  if (command.kind == NavigationKind::CommandLine && m_currentPanelId == PanelId::Start) {
     GetDataEngineHolder().SelectScanComponents();
   }
+  if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
 }
 
 void CZelkTidexUIPage::StartScanOf(const std::vector<std::wstring>& componentIds) {
@@ -97,6 +96,7 @@ void CZelkTidexUIPage::StartScanOf(const std::vector<std::wstring>& componentIds
   m_topPanel->ShowScanButton(false);
   m_topPanel->ResetProgressSteps();
   GetCleanResultData().Reset();
+  if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
   SwitchPanel(PanelId::Scan);
 }
 
@@ -120,6 +120,7 @@ void CZelkTidexUIPage::ShowFunctionPanel(bool show) const {
 }
 
 void CZelkTidexUIPage::RefreshTopLook() {
+  if (!m_topPanel) return;
   if (m_currentPanelId == PanelId::CleanResult) {
     m_topPanel->NotifyMainWindowIcon(kPlainBackground);
   } else {
@@ -133,7 +134,10 @@ HWND CZelkTidexUIPage::GetHostWindow() const {
 
 HRESULT CZelkTidexUIPage::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
   if (message == WM_SETFOCUS) OnFocusEvent(CElement::FromParam(lParam));
-  if (message == WM_MOUSEWHEEL) OnWheel();
+  if (message == WM_MOUSEWHEEL) {
+    OnWheel();
+    return 1;  // handled
+  }
   return CSiteEventSink::OnSiteEvent(message, wParam, lParam, sender);
 }
 
