@@ -21,7 +21,8 @@ CDelayItemMgr& CDelayItemMgr::GetInstance() {
 CDelayItemMgr::CDelayItemMgr() : m_window(CUIThreadWindow::GetInstance()) {}
 
 void CDelayItemMgr::SetOwner(IDelayItemMgrCallback* owner) {
-  if (!m_owner) SignalEvent();  // an owner that is gone can no longer let the worker go on
+  // Mends a worker waiting for ever on the start event of an owner that is gone and can no longer signal it.
+  if (!m_owner) SignalEvent();
   m_owner = WeakTarget(owner);
 }
 

@@ -71,6 +71,7 @@ TEST_F(DelayItemMgr, ARecordPushedAfterClearInsideADeliveryIsDelivered) {
   ExpectToHear(L"-100 +100 ");
 }
 
+// Pins a mend: a new owner lets go the start event that an owner which is gone can no longer signal.
 TEST_F(DelayItemMgr, DropsTheRecordsOfAnOwnerThatIsReplacedOrGone) {
   m_queue.EnsureEvent();  // and nobody signals it
   Owner replaced;
