@@ -84,6 +84,7 @@ bool CZelkTidexUIPage::CreateTopPanel() {
   Root().SetRect(m_hostSite.Rect());
   const CElement topPanelSite = Root().Require(Id::TopPanel);
   m_topPanel = std::make_unique<CTopPanel>(Root(), topPanelSite.Rect(), *this);
+  // Mends a banner without its buttons, whose controls were never made, failing at the first switch: the step fails.
   if (!m_topPanel->IsBound()) return false;
 
   for (const Id id : {Id::Divider, Id::MenuArea}) ShowElementById(true, id);
