@@ -195,7 +195,6 @@ void CZelkTidexUIPage::OnFocusEvent(const CElement& focused) {
 }
 
 void CZelkTidexUIPage::OnPopupButton() {
-  SetElementDisabledById(m_currentPanelId != PanelId::ScanResult, Id::PopupCloseAndRefresh);
   m_popup.Show();
   m_popup.SetFocusElement(m_popup);
 }
@@ -210,7 +209,7 @@ void CZelkTidexUIPage::OnPopupCloseAndRefresh() {
 }
 
 void CZelkTidexUIPage::RefreshSelectionState() {
-  // During a clean this would tick again what the user has just left out.
+  // Mends a clean that took what the user had left out: the default selection comes back on the scan result alone.
   if (m_currentPanelId != PanelId::ScanResult) return;
 
   CScanList& list = CScanList::GetInstance();
