@@ -240,6 +240,7 @@ void CZelkTidexUIPage::OnLargeFileTool() {
 
 void CZelkTidexUIPage::OnSysCleanTool(const CElement& link) {
   RunMainProgramFunction(L"ZelkSysClean");
+  ShowElement(link, true);
   link.ClearHover();
   GetClickStat().ReportClick(L"SysCleaner_MainLink_Click");
 }
