@@ -70,6 +70,7 @@ bool AddThemePackages(SiteEngineContext& context) {
 bool AddModuleTheme(Isite_engine* engine) {
   const std::wstring themeFile = GetTidexThemeFilePath();
   if (!win::FileExists(themeFile)) return false;
+  // Mends adding the theme file through a theme manager that the engine lacks: as with the packages, none is added.
   if (const auto themes = GetThemeManager(engine)) themes->AddThemeFile(_bstr_t(themeFile.c_str()));
 
   ComPtr<Isite_resourcemanager> resources;
