@@ -52,6 +52,7 @@ bool CDelayItemMgr::Push(bool begin, DATA_CALLBACK_TYPE kind, LONGLONG value1, L
 }
 
 void CDelayItemMgr::Append(DelayItemData record) {
+  // Mends a record delivered to an owner that is gone: each record watches its owner.
   auto owner = WeakTarget(record.owner);
   std::scoped_lock lock(m_lock);
   m_queue.push_back({std::move(record), std::move(owner), ++m_lastSerial});
