@@ -30,6 +30,7 @@ IVistrelUIPage* WINAPI CreateVistrelUIPage(Isite_engine* engine, Isite* site, IH
   // Mends COM errors that escaped into the host: exports, sinks and window procedures catch them.
   return win::Guard(nullptr, [&]() -> IVistrelUIPage* {
     auto page = std::make_unique<tidex::CZelkTidexUIPage>();
+    // Mends a null site ending the engine of a live page: the new object goes, without the Close that stops the engine.
     return page->StartUp(engine, site, hostSink) ? page.release() : nullptr;
   });
 }
@@ -40,6 +41,7 @@ int WINAPI DoTidexTask() {
 
 void WINAPI GetTidexInfo(VARIANT* themePackage, VARIANT* themeFile) {
   win::Guard([&] {
+    // Mends writing through a null record: each record is filled only when given.
     if (themePackage) themePackage->bstrVal = SysAllocString(tidex::GetTidexThemePackagePath().c_str());
     if (themeFile) themeFile->bstrVal = SysAllocString(tidex::GetTidexThemeFilePath().c_str());
   });

@@ -20,8 +20,7 @@ void CMainWindowState::OnScanLevelChanged(int level) {
 }
 
 void CMainWindowState::OnScanFinished(int level) {
-  if (level == 0) return;
-  m_level = level;
+  if (level != 0) m_level = level;
   if (m_pageShown) return Clear();
   NotifyMainWindow(PageStateKind::Result, level);
 }

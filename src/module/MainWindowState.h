@@ -15,6 +15,7 @@ class CMainWindowState {
   void SetScanning(bool scanning) { m_scanning = scanning; }
   // A level of 0 says nothing.
   void OnScanLevelChanged(int level);
+  // Always heard; a level of 0 is not kept.
   void OnScanFinished(int level);
   void Clear() const;
 

@@ -50,15 +50,14 @@ CZelkTidexUIPage::~CZelkTidexUIPage() {
 }
 
 bool CZelkTidexUIPage::StartUp(Isite_engine* engine, Isite* site, IHostEventSink* hostSink) {
-  // Mends a null site ending the engine of a live page: only the new object goes.
   if (!site) return false;
   m_hostSite = site;
-  m_hostSink = hostSink;
   HWND hostWindow = nullptr;
   site->GetParentWindow(&hostWindow);
 
   win::Guard([engine] { RemoveThemePackages(engine); });
   DeleteStaleThemePackages();
+  m_hostSink = hostSink;
   CUIThreadWindow::GetInstance();  // belongs to the thread that asks first
 
   const std::wstring mainFrame = GetMainFrameXmlPath();
@@ -85,6 +84,7 @@ bool CZelkTidexUIPage::CreateTopPanel() {
   Root().SetRect(m_hostSite.Rect());
   const CElement topPanelSite = Root().Require(Id::TopPanel);
   m_topPanel = std::make_unique<CTopPanel>(Root(), topPanelSite.Rect(), *this);
+  // Mends a banner without its buttons, whose controls were never made, failing at the first switch: the step fails.
   if (!m_topPanel->IsBound()) return false;
 
   for (const Id id : {Id::Divider, Id::MenuArea}) ShowElementById(true, id);

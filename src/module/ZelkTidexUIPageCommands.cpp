@@ -84,12 +84,11 @@ void CZelkTidexUIPage::Navigate(std::wstring_view name) {
   // them after the scan.
   if (!command.componentsToScan.empty() && win::IsUnderModalWindow(GetHostWindow())) return;
 
-  if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
-  if (!command.componentsToScan.empty()) {
-    StartScanOf(command.componentsToScan);
-  } else if (command.kind == NavigationKind::CommandLine && m_currentPanelId == PanelId::Start) {
+  if (!command.componentsToScan.empty()) return StartScanOf(command.componentsToScan);
+  if (command.kind == NavigationKind::CommandLine && m_currentPanelId == PanelId::Start) {
     GetDataEngineHolder().SelectScanComponents();
   }
+  if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
 }
 
 void CZelkTidexUIPage::StartScanOf(const std::vector<std::wstring>& componentIds) {
@@ -97,6 +96,7 @@ void CZelkTidexUIPage::StartScanOf(const std::vector<std::wstring>& componentIds
   m_topPanel->ShowScanButton(false);
   m_topPanel->ResetProgressSteps();
   GetCleanResultData().Reset();
+  if (m_returnButtonStyle == ReturnButtonStyle::Host) ShowFunctionPanel(true);
   SwitchPanel(PanelId::Scan);
 }
 
@@ -120,6 +120,7 @@ void CZelkTidexUIPage::ShowFunctionPanel(bool show) const {
 }
 
 void CZelkTidexUIPage::RefreshTopLook() {
+  if (!m_topPanel) return;
   if (m_currentPanelId == PanelId::CleanResult) {
     m_topPanel->NotifyMainWindowIcon(kPlainBackground);
   } else {
@@ -133,7 +134,10 @@ HWND CZelkTidexUIPage::GetHostWindow() const {
 
 HRESULT CZelkTidexUIPage::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
   if (message == WM_SETFOCUS) OnFocusEvent(CElement::FromParam(lParam));
-  if (message == WM_MOUSEWHEEL) OnWheel();
+  if (message == WM_MOUSEWHEEL) {
+    OnWheel();
+    return 1;  // handled
+  }
   return CSiteEventSink::OnSiteEvent(message, wParam, lParam, sender);
 }
 
@@ -191,7 +195,6 @@ void CZelkTidexUIPage::OnFocusEvent(const CElement& focused) {
 }
 
 void CZelkTidexUIPage::OnPopupButton() {
-  SetElementDisabledById(m_currentPanelId != PanelId::ScanResult, Id::PopupCloseAndRefresh);
   m_popup.Show();
   m_popup.SetFocusElement(m_popup);
 }
@@ -206,7 +209,7 @@ void CZelkTidexUIPage::OnPopupCloseAndRefresh() {
 }
 
 void CZelkTidexUIPage::RefreshSelectionState() {
-  // During a clean this would tick again what the user has just left out.
+  // Mends a clean that took what the user had left out: the default selection comes back on the scan result alone.
   if (m_currentPanelId != PanelId::ScanResult) return;
 
   CScanList& list = CScanList::GetInstance();
@@ -237,6 +240,7 @@ void CZelkTidexUIPage::OnLargeFileTool() {
 
 void CZelkTidexUIPage::OnSysCleanTool(const CElement& link) {
   RunMainProgramFunction(L"ZelkSysClean");
+  ShowElement(link, true);
   link.ClearHover();
   GetClickStat().ReportClick(L"SysCleaner_MainLink_Click");
 }

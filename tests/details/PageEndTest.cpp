@@ -213,7 +213,8 @@ TEST_F(CPageEndTest, ACleanRunsToItsEndInTheEngineAndNobodyHearsOfIt) {
     Open(clean.itemId);
     ASSERT_TRUE(m_driver.WaitUntilShown(clean.shown));
     ASSERT_TRUE(m_driver.Click(clean.cleanButton));
-    ASSERT_TRUE(gate.WaitUntilReached());
+    // The worker of a sending dialog may still need the UI thread to get there.
+    ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
     m_driver.Settle();
 
     EndPage();

@@ -277,9 +277,10 @@ TEST_F(CTrustPluginDetailPanelTest, APluginThatTurnsOutHeldOrFailsKeepsItsRow) {
   late.cleanGate = &gate;
   OpenPanel(group.Get());
 
-  // The list takes no input while a clean runs, but may still have moved since the clean began.
+  // The list takes no input while a clean runs, but may still have moved since the clean began. The worker reports in
+  // sending mode, so the wait for the gate must let the UI thread hear it.
   Click(Id::RowCleanLink, L"late");
-  ASSERT_TRUE(gate.WaitUntilReached());
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
   const auto list = m_driver.Find(Id::List);
   ASSERT_GT(list->ScrollPos(), 0);
   CElement(list.Get()).SetScrollPos(0);
@@ -333,7 +334,7 @@ TEST_F(CTrustPluginDetailPanelTest, ClosesWhileThePluginIsBeingRemoved) {
   OpenTrusted();
   const ComPtr<IItem> a = Find(L"plug_a");
   Click(Id::RowCleanLink, L"a");
-  ASSERT_TRUE(gate.WaitUntilReached());
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
   EXPECT_FALSE(m_driver.IsEnabled(Id::CloseButton) || m_driver.IsShown(Id::UntrustButton));
   EXPECT_EQ(m_driver.Text(Id::RowStatusText), L"正在清理…");
   CloseWindow();

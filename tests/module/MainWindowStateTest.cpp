@@ -43,7 +43,7 @@ TEST(MainWindowState, OnlyAHiddenPageReportsItsScan) {
   state.OnScanLevelChanged(3);
   state.OnScanFinished(0);
   state.OnScanFinished(3);
-  EXPECT_THAT(TakeRecords(), ElementsAre(L"1 3", L"1 3"));
+  EXPECT_THAT(TakeRecords(), ElementsAre(L"1 3", L"1 0", L"1 3"));
 
   state.OnPageShown();
   state.OnScanFinished(2);

@@ -37,6 +37,7 @@ void RunExplorer(const CToolbelt& toolbelt, const std::wstring& parameters) {
 }
 
 bool OpenPathInExplorer(const std::wstring& path) {
+  // Mends a quote in the path ending the quoted argument, after which the rest reached Explorer as switches.
   if (path.empty() || path.find(L'"') != path.npos || win::EqualsNoCase(GetFileNamePart(path), L"target.lnk")) {
     return false;
   }

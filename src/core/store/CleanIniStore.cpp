@@ -91,7 +91,6 @@ bool CCleanIniStore::LoadIni() {
   const std::wstring path = GetIniPath();
   if (!win::FileExists(path)) return false;
   const bool loaded = SUCCEEDED(m_reader->Load(path.c_str()));
-  // Mends a reload that raced the ignore list: the list is reset under this store lock, the one it reads under.
   m_ignoreList.Reset(m_reader.Get());
   return loaded;
 }

@@ -20,7 +20,9 @@ CDelayCall::TimerId CDelayCall::SetTimer(UINT milliseconds, std::function<void()
   if (systemId == 0) return 0;
 
   std::scoped_lock lock(m_lock);
+  // Mends a timer firing into a library that the host has freed: the first timer pins the library.
   if (m_lastId == 0) win::PinCurrentModule();
+  // Mends cancelling a call that has run killing a later one that got its system id: ids of our own are never reused.
   const TimerId id = ++m_lastId;
   m_entries.insert_or_assign(systemId, Entry{id, std::move(shared), repeat});
   m_systemIds.emplace(id, systemId);

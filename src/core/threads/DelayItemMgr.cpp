@@ -21,7 +21,8 @@ CDelayItemMgr& CDelayItemMgr::GetInstance() {
 CDelayItemMgr::CDelayItemMgr() : m_window(CUIThreadWindow::GetInstance()) {}
 
 void CDelayItemMgr::SetOwner(IDelayItemMgrCallback* owner) {
-  if (!m_owner) SignalEvent();  // an owner that is gone can no longer let the worker go on
+  // Mends a worker waiting for ever on the start event of an owner that is gone and can no longer signal it.
+  if (!m_owner) SignalEvent();
   m_owner = WeakTarget(owner);
 }
 
@@ -51,6 +52,7 @@ bool CDelayItemMgr::Push(bool begin, DATA_CALLBACK_TYPE kind, LONGLONG value1, L
 }
 
 void CDelayItemMgr::Append(DelayItemData record) {
+  // Mends a record delivered to an owner that is gone: each record watches its owner.
   auto owner = WeakTarget(record.owner);
   std::scoped_lock lock(m_lock);
   m_queue.push_back({std::move(record), std::move(owner), ++m_lastSerial});

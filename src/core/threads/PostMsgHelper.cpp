@@ -12,6 +12,7 @@ CPostMsgHelper& CPostMsgHelper::GetInstance() {
 CPostMsgHelper::CPostMsgHelper() : m_window(CUIThreadWindow::GetInstance()) {}
 
 bool CPostMsgHelper::Post(void* data, IPostMsgCallback* receiver) {
+  // Mends a message reaching a receiver that is gone by the next turn of the loop: the call watches it.
   m_window.Post([data, target = WeakTarget(receiver)] {
     if (target) target->OnPostMsg(kPostedMessageCode, data);
   });

@@ -50,6 +50,7 @@ bool CSwitchMainThreadHelper::RunOnUIThreadAndWait(Function function) {
       m_disconnected.get());
 }
 
+// Mends a report that outlived its item, its proxy or a listener: the call holds the first two and watches the rest.
 bool CSwitchMainThreadHelper::Carry(Report report, DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1,
                                     LONGLONG value2) {
   return RunOnUIThread([=, self = ComPtr<CSwitchMainThreadHelper>(this), item = ComPtr<IItem>(item)] {

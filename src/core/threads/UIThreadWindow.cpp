@@ -25,6 +25,7 @@ std::unique_ptr<CUIThreadWindow> CUIThreadWindow::MakeForCurrentThread() {
 
 CUIThreadWindow::CUIThreadWindow()
     : m_threadId(GetCurrentThreadId()), m_thread(OpenThread(SYNCHRONIZE, FALSE, m_threadId)) {
+  // Mends a window procedure left in a library that the host frees: the window, never destroyed, pins it.
   win::PinCurrentModule();
   Create({.className = L"TidexUIThreadWindow"});
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <random>
 #include <span>
@@ -17,18 +18,33 @@ namespace {
 using Gdiplus::ARGB;
 using Gdiplus::Color;
 
-// The weights lie a hair below 0.299, 0.587 and 0.114, so that the result is cut downwards also where it would be
-// whole: white gives 254. Integers keep that independent of the floating-point unit.
+// The doubles 0.299, 0.587, 0.114 and 0.7 as fixed-point numbers of 56 fraction bits, which hold them exactly.
+constexpr int kFractionBits = 56;
+constexpr uint64_t ToFixed(double weight) {
+  return static_cast<uint64_t>(weight * static_cast<double>(uint64_t{1} << kFractionBits));
+}
+constexpr uint64_t kRedWeight = ToFixed(0.299);
+constexpr uint64_t kGreenWeight = ToFixed(0.587);
+constexpr uint64_t kBlueWeight = ToFixed(0.114);
+constexpr uint64_t kFaintness = ToFixed(0.7);
+
+// The exact value of the floating-point products, cut toward zero: white gives 254. In fixed point the sum is exact
+// and stays below 2^64, whatever precision the floating-point unit of the host process is set to.
 BYTE GrayLevel(const Color& color) {
-  const int thousandths = 299 * color.GetR() + 587 * color.GetG() + 114 * color.GetB();
-  return static_cast<BYTE>(std::max(thousandths - 1, 0) / 1000);
+  return static_cast<BYTE>((kRedWeight * color.GetR() + kGreenWeight * color.GetG() + kBlueWeight * color.GetB()) >>
+                           kFractionBits);
+}
+
+// 255 gives 178.
+BYTE FaintAlpha(BYTE alpha) {
+  return static_cast<BYTE>(kFaintness * alpha >> kFractionBits);
 }
 
 ARGB GrayPixel(ARGB pixel) {
   if ((pixel & ~ARGB{Color::Black}) == 0) return 0;
   const Color color(pixel);
   const BYTE gray = GrayLevel(color);
-  return Color::MakeARGB(color.GetA() * 7 / 10, gray, gray, gray);
+  return Color::MakeARGB(FaintAlpha(color.GetA()), gray, gray, gray);
 }
 
 // The pixel rows of a whole bitmap, in its own format.

@@ -231,7 +231,7 @@ void CElement::SetImage(vistrel::ImageValue image) const {
 }
 
 void CElement::SetImageFile(const std::wstring& path) const {
-  // A picture that cannot be read is no reason to give up what the caller is building.
+  // Mends a row or a dialog left half built when the engine cannot read a picture: that failure is not raised.
   Site().SetImageFile(_bstr_t(path.c_str()));
 }
 

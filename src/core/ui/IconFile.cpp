@@ -1,5 +1,6 @@
 #include "core/ui/IconFile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "win/Files.h"
@@ -35,27 +36,46 @@ std::string BytesOf(const Record& record) {
   return {reinterpret_cast<const char*>(&record), sizeof(record)};
 }
 
-BITMAPINFOHEADER MakeHeader(const BITMAP& shape, WORD depth) {
-  const DWORD rowSize = (shape.bmWidth * depth + 31) / 32 * 4;
-  return {.biSize = sizeof(BITMAPINFOHEADER),
-          .biWidth = shape.bmWidth,
-          .biHeight = shape.bmHeight,
-          .biPlanes = 1,
-          .biBitCount = depth,
-          .biCompression = BI_RGB,
-          .biSizeImage = rowSize * shape.bmHeight};
+// A header as GetDIBits takes it: the three colour masks of bit fields, or a mask's palette, follow it.
+struct BitmapInfo {
+  BITMAPINFOHEADER header;
+  DWORD colors[3];
+};
+
+// Whether the system keeps the bitmap's pixels in bit fields, whose three colour masks then follow its header.
+bool UsesBitFields(HBITMAP bitmap) {
+  BitmapInfo info{.header = {.biSize = sizeof(BITMAPINFOHEADER)}};
+  const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+  return GetDIBits(dc.get(), bitmap, 0, 0, nullptr, reinterpret_cast<BITMAPINFO*>(&info), DIB_RGB_COLORS) &&
+         info.header.biCompression == BI_BITFIELDS;
 }
 
-std::optional<std::string> ReadBits(HBITMAP bitmap, const BITMAPINFOHEADER& header) {
-  struct {
-    BITMAPINFOHEADER header;
-    RGBQUAD colors[3];  // the system writes a mask's palette here
-  } info{header};
-  std::string bits(header.biSizeImage, '\0');
+BitmapInfo MakeHeader(const BITMAP& shape, WORD depth, DWORD compression = BI_RGB) {
+  const DWORD rowSize = (shape.bmWidth * depth + 31) / 32 * 4;
+  return {.header = {.biSize = sizeof(BITMAPINFOHEADER),
+                     .biWidth = shape.bmWidth,
+                     .biHeight = shape.bmHeight,
+                     .biPlanes = 1,
+                     .biBitCount = depth,
+                     .biCompression = compression,
+                     .biSizeImage = rowSize * shape.bmHeight}};
+}
+
+// The header as the file holds it: 40 bytes, and the masks for bit fields.
+size_t StoredHeaderSize(const BitmapInfo& info) {
+  return sizeof(info.header) + (info.header.biCompression == BI_BITFIELDS ? sizeof(info.colors) : 0);
+}
+
+// Fills the masks of bit fields into `info`.
+std::optional<std::string> ReadBits(HBITMAP bitmap, BitmapInfo& info) {
+  BitmapInfo asked = info;
+  std::string bits(info.header.biSizeImage, '\0');
   const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-  const int rows = GetDIBits(dc.get(), bitmap, 0, header.biHeight, bits.data(), reinterpret_cast<BITMAPINFO*>(&info),
-                             DIB_RGB_COLORS);
-  return rows == header.biHeight ? std::optional(bits) : std::nullopt;
+  const int rows = GetDIBits(dc.get(), bitmap, 0, info.header.biHeight, bits.data(),
+                             reinterpret_cast<BITMAPINFO*>(&asked), DIB_RGB_COLORS);
+  if (rows != info.header.biHeight) return std::nullopt;
+  std::ranges::copy(asked.colors, info.colors);
+  return bits;
 }
 
 }  // namespace
@@ -68,19 +88,22 @@ bool SaveIconToFile(HICON icon, const std::wstring& path) {
   BITMAP shape;
   if (!color || !GetObjectW(color.get(), sizeof(shape), &shape)) return false;
 
-  BITMAPINFOHEADER colorHeader = MakeHeader(shape, kColorDepth);
-  const BITMAPINFOHEADER maskHeader = MakeHeader(shape, kMaskDepth);
+  BitmapInfo colorHeader = MakeHeader(shape, kColorDepth, UsesBitFields(color.get()) ? BI_BITFIELDS : BI_RGB);
+  BitmapInfo maskHeader = MakeHeader(shape, kMaskDepth);
+  const size_t colorHeaderSize = StoredHeaderSize(colorHeader);
   const IconDirectory directory{.width = LOBYTE(shape.bmWidth),
                                 .height = LOBYTE(shape.bmHeight),
-                                .imageSize = colorHeader.biSize + colorHeader.biSizeImage + maskHeader.biSizeImage};
+                                .imageSize = static_cast<DWORD>(colorHeaderSize + colorHeader.header.biSizeImage +
+                                                                maskHeader.header.biSizeImage)};
   if (directory.imageOffset + directory.imageSize > kLargestFile) return false;
 
   const std::optional<std::string> colorBits = ReadBits(color.get(), colorHeader);
   const std::optional<std::string> maskBits = ReadBits(mask.get(), maskHeader);
-  colorHeader.biHeight *= 2;  // in an icon file it covers the mask too
+  colorHeader.header.biHeight *= 2;  // in an icon file it covers the mask too
+  const std::string storedHeader = BytesOf(colorHeader).substr(0, colorHeaderSize);
   // Whoever reads the earlier icon may still hold the file open.
   return colorBits && maskBits &&
-         win::WriteWholeFile(path, BytesOf(directory) + BytesOf(colorHeader) + *colorBits + *maskBits, FILE_SHARE_READ);
+         win::WriteWholeFile(path, BytesOf(directory) + storedHeader + *colorBits + *maskBits, FILE_SHARE_READ);
 }
 
 }  // namespace tidex

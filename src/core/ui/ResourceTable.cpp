@@ -28,7 +28,7 @@ bool LoadResourceTable(const std::wstring& pagePath, ResourceTable& table) {
 }
 
 ResourceTable& GetCommonResourceTable() {
-  // Never destroyed: when the process ends, the engine may have shut down before this library does.
+  // Mends a release at the process's end into an engine that may have shut down before this library: never freed.
   static auto& table = *new ResourceTable;
   return table;
 }

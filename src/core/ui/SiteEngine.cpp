@@ -14,7 +14,8 @@ namespace {
 
 constexpr int kProxyTextCapacity = 1024;
 
-// Taken by the first set-up that finds the skin bridge, also one without a host engine, and never cleared.
+// Taken by the first set-up that finds the skin bridge, and never cleared. Mends a proxy that was kept only when the
+// caller gave an engine, so that a process set up without one showed no message box at all.
 ISkinbridge* g_messageBoxProxy = nullptr;
 
 template <class Function>
@@ -55,7 +56,6 @@ void AddPackage(Isite_thememanager& themes, const std::wstring& path) {
 
 bool AddThemePackages(SiteEngineContext& context) {
   const auto themes = GetThemeManager(context.engine.Get());
-  // Mends using a theme manager that may be absent: the packages are then not added.
   if (!themes) return true;
   if (!win::FileExists(GetTidexThemePackagePath())) return false;
 
@@ -70,6 +70,7 @@ bool AddThemePackages(SiteEngineContext& context) {
 bool AddModuleTheme(Isite_engine* engine) {
   const std::wstring themeFile = GetTidexThemeFilePath();
   if (!win::FileExists(themeFile)) return false;
+  // Mends adding the theme file through a theme manager that the engine lacks: as with the packages, none is added.
   if (const auto themes = GetThemeManager(engine)) themes->AddThemeFile(_bstr_t(themeFile.c_str()));
 
   ComPtr<Isite_resourcemanager> resources;
@@ -94,7 +95,7 @@ bool InitSiteEngine(SiteEngineContext& context, Isite_engine* hostEngine) {
   SetCurrentDirectoryW(ReadProxyText(*context.uiProxy, &ISkinbridge::GetSkinDirectory).c_str());
 
   if (!context.engine) context.engine = CreateOwnEngine();
-  // The boxes draw with the engine in use, which may be one of our own made only now.
+  // Mends the boxes of a set-up without a host engine, which had none to draw with: the engine in use, maybe ours.
   if (context.engine) g_messageBoxProxy->SetEngine(context.engine.Get());
   context.initialised = context.engine && AddThemePackages(context) && AddModuleTheme(context.engine.Get());
   return context.initialised;

@@ -12,7 +12,7 @@ bool Fits(HDC dc, const std::wstring& text, int width) {
   return !GetTextExtentPoint32W(dc, text.data(), text.size(), &extent) || extent.cx <= width;
 }
 
-// Never between the halves of a surrogate pair.
+// Mends a text cut between the halves of a surrogate pair, which showed half a character: the pair goes whole.
 size_t LastCharacterStart(const std::wstring& text) {
   const size_t last = text.size() - 1;
   return last > 0 && IS_SURROGATE_PAIR(text[last - 1], text[last]) ? last - 1 : last;

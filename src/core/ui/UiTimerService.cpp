@@ -33,6 +33,7 @@ bool UiTimerService::Register(TimerProc proc, void* context, UINT milliseconds) 
 
 void UiTimerService::Unregister(TimerProc proc, const void* context) {
   const auto running = m_timers.find(proc);
+  // Mends a bar that ends stopping the slide of another: only the timer of the given context stops.
   if (running == m_timers.end() || running->second.context != context) return;
   m_club->StopTimer(running->second.handle);
   m_timers.erase(running);

@@ -60,8 +60,7 @@ HRESULT CVistrelUITabbar::OnSiteStateEvent(StateChange change, const CElement& s
   } else if (change.Lost(vistrel::kStateHover)) {
     SlideTo(m_selected);
   } else if (change.Gained(vistrel::kStateSelected)) {
-    // On screen the new page comes first, so that the background never shows between the two.
-    Select(sender, PageOrder::ShowFirst);
+    Select(sender, PageOrder::ByDirection);
   }
   return S_OK;
 }
@@ -73,7 +72,6 @@ void CVistrelUITabbar::Select(const CElement& tab, PageOrder order) {
   tab.SetSelected(true);
 
   if (!m_indicator) return;
-  StopSliding();
   const RECT rect = tab.Rect();
   MoveIndicator({rect.left, rect.bottom, rect.right, rect.bottom + ScaleForDpi(kIndicatorHeight)});
 }
@@ -81,8 +79,14 @@ void CVistrelUITabbar::Select(const CElement& tab, PageOrder order) {
 void CVistrelUITabbar::SwitchPages(const CElement& tab, PageOrder order) const {
   const CElement oldPage = PageOf(m_selected);
   const CElement newPage = PageOf(tab);
-  if (order == PageOrder::ShowFirst) ShowElement(newPage, true);
-  if (oldPage != newPage) ShowElement(oldPage, false);
+  if (order == PageOrder::ByDirection && m_selected && tab.Index() != m_selected.Index()) {
+    // On screen the new page comes first, so that the background never shows between the two.
+    if (!oldPage || !newPage || oldPage == newPage) return;
+    ShowElement(newPage, true);
+    ShowElement(oldPage, false);
+    return;
+  }
+  ShowElement(oldPage, false);
   ShowElement(newPage, true);
 }
 
@@ -92,6 +96,7 @@ void CVistrelUITabbar::MoveIndicator(const RECT& rect) const {
 }
 
 void CVistrelUITabbar::SlideTo(const CElement& tab) {
+  // Mends an indicator that, with no tab selected, slid on to the bar's left edge once the pointer left: it stops.
   if (!m_indicator || !tab) return StopSliding();
   const RECT target = tab.Rect();
   const RECT current = m_indicator.Rect();

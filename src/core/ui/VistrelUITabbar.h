@@ -36,7 +36,8 @@ class CVistrelUITabbar : private CSiteEventSink {
   void SelectTab(ElementId id);
 
  private:
-  enum class PageOrder { HideFirst, ShowFirst };
+  // A tab that the user selects shows its page before the old one goes, when it stands in another place of the row.
+  enum class PageOrder { HideFirst, ByDirection };
 
   HRESULT OnSiteStateEvent(StateChange change, const CElement& sender) override;
 

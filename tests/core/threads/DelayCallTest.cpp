@@ -36,6 +36,7 @@ TEST(DelayCall, ARepeatingCallEndsWithItsOwnerEvenFromInside) {
   EXPECT_EQ(runs, 3);
 }
 
+// Pins a mend: the ids that the service gives are never reused.
 TEST(DelayCall, CancellingACallThatHasRunLeavesLaterOnesAlone) {
   auto& service = CDelayCall::GetInstance();
   int runs = 0;

@@ -71,6 +71,8 @@ TEST_F(DelayItemMgr, ARecordPushedAfterClearInsideADeliveryIsDelivered) {
   ExpectToHear(L"-100 +100 ");
 }
 
+// Pins two mends: a record of an owner that is gone is dropped, and a new owner lets go the start event that such an
+// owner can no longer signal.
 TEST_F(DelayItemMgr, DropsTheRecordsOfAnOwnerThatIsReplacedOrGone) {
   m_queue.EnsureEvent();  // and nobody signals it
   Owner replaced;

@@ -90,6 +90,7 @@ TEST(SwitchMainThreadHelper, ListenersAreAddedAndRemovedOneRegistrationAtATime) 
   EXPECT_EQ(listener.heard, L"---");
 }
 
+// Pins a mend: a listener that is gone is not called.
 TEST(SwitchMainThreadHelper, AFanOutStillReachesARemovedListenerButNotADestroyedOne) {
   const auto proxy = win::MakeCom<CSwitchMainThreadHelper>(Mode::Sending);
   Listener first;
@@ -316,6 +317,7 @@ TEST_P(SendingModeReport, IsHeardOnceWhereASentMessageWouldBeAndItsWorkerComesBa
 INSTANTIATE_TEST_SUITE_P(Situations, SendingModeReport, testing::ValuesIn(kSituations),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Pins a mend: a receiver that is gone is not called.
 TEST(PostMsgHelper, ReachesOnlyAReceiverThatStillLives) {
   struct Receiver final : IPostMsgCallback {
     void OnPostMsg(UINT code, void* data) override { *static_cast<UINT*>(data) += code; }

@@ -57,7 +57,8 @@ TEST_F(Pictures, SavesAnIconThatTheCacheReadsOnce) {
   EXPECT_FALSE(SaveIconToFile(MakeIcon(45).get(), path));
   EXPECT_FALSE(win::FileExists(path));
   ASSERT_TRUE(SaveIconToFile(MakeIcon(32).get(), path));
-  EXPECT_EQ(win::ReadWholeFile(path)->size(), 22u + 40 + 4096 + 128);
+  // The system keeps a 32-bit bitmap in bit fields, so that the header holds the three colour masks too.
+  EXPECT_EQ(win::ReadWholeFile(path)->size(), 22u + 40 + 12 + 4096 + 128);
   {
     const win::UniqueHandle reader(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                                OPEN_EXISTING, 0, nullptr));
@@ -84,12 +85,14 @@ TEST_F(Pictures, SavesAnIconThatTheCacheReadsOnce) {
 }
 
 TEST_F(Pictures, TurnsPixelsGrayAndFaint) {
-  DWORD pixels[] = {0xFFFFFFFF, 0xFF000000, 0x64FF0000};
-  Gdiplus::Bitmap source(3, 1, sizeof(pixels), PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels));
+  // Each value is the exact product of the weights as doubles, cut: 0.7 lies below 7/10, so 100 gives 69, and the
+  // last grey is 25 as 0.114 lies above 114/1000.
+  DWORD pixels[] = {0xFFFFFFFF, 0xFF000000, 0x64FF0000, 0x5A0002D1};
+  Gdiplus::Bitmap source(4, 1, sizeof(pixels), PixelFormat32bppARGB, reinterpret_cast<BYTE*>(pixels));
   const auto gray = MakeGrayBitmap(source, false);
   ASSERT_TRUE(gray);
-  EXPECT_THAT((std::array{PixelOf(*gray, 0), PixelOf(*gray, 1), PixelOf(*gray, 2)}),
-              testing::ElementsAre(0xB2FEFEFE, 0u, 0x464C4C4Cu));
+  EXPECT_THAT((std::array{PixelOf(*gray, 0), PixelOf(*gray, 1), PixelOf(*gray, 2), PixelOf(*gray, 3)}),
+              testing::ElementsAre(0xB2FEFEFE, 0u, 0x454C4C4Cu, 0x3E191919u));
   EXPECT_EQ(PixelOf(*MakeGrayBitmap(source, true), 2), pixels[2]);
 
   Gdiplus::Bitmap withoutAlpha(1, 1, PixelFormat24bppRGB);

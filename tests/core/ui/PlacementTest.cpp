@@ -59,6 +59,15 @@ TEST(TextFitting, DropsCharactersOrWholeParts) {
   EXPECT_EQ(ShortenTextToWidthWithFont(font, path, 1, L'\\'), L"C:");
   EXPECT_EQ(ShortenTextToWidthWithFont(font, path, -1), L"");
   EXPECT_EQ(ShortenTextToWidthWithFont(nullptr, path, 1), path);
+
+  // Pins a mend: a character outside the basic plane goes whole.
+  SIZE half;
+  GetTextExtentPoint32W(dc.get(), L"ab\xD842", 3, &half);
+  EXPECT_EQ(ShortenTextToWidthWithFont(font,
+                                       L"ab\xD842\xDFB7"
+                                       L"c",
+                                       half.cx),
+            L"ab");
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST_F(CSiteEngineTest, ASetUpThatLacksAThemeFileFailsAndCanBeRepeated) {
   }
 }
 
-// Pins a mend: without a theme manager the packages are not added.
+// Pins a mend: without a theme manager the theme file is not added either.
 TEST_F(CSiteEngineTest, AnEngineWithoutAThemeManagerIsAccepted) {
   SiteEngineContext context;
   EXPECT_TRUE(InitSiteEngine(context, win::MakeCom<CBareEngine>(false).Get()));

@@ -79,6 +79,13 @@ TEST_F(CTabbarTest, SelectingATabSwitchesThePagesOnce) {
   EXPECT_THAT(m_changes, ElementsAre(Id::First, Id::Second, Id::Bare));
 }
 
+TEST_F(CTabbarTest, AClickOnATabWithoutAPageLeavesThePageShown) {
+  Attach(Id::Second);
+  m_driver.Click(Id::Bare);
+  EXPECT_TRUE(Get(Id::SecondPage).IsVisible());
+  EXPECT_THAT(m_changes, ElementsAre(Id::Second, Id::Bare));
+}
+
 TEST_F(CTabbarTest, ARefusalKeepsThePagesButMovesTheSelection) {
   Attach(Id::First);
   m_answer = E_ABORT;
@@ -101,6 +108,18 @@ TEST_F(CTabbarTest, TheIndicatorFollowsThePointerAndComesBack) {
 
   m_driver.Hover(Get(Id::SecondPage).Get());
   EXPECT_TRUE(m_driver.WaitUntil([this] { return IndicatorLeft() == 100; }));
+}
+
+// Pins a mend: without a selected tab there is nowhere to go back to.
+TEST_F(CTabbarTest, WithNoTabSelectedTheIndicatorStopsWhenThePointerLeaves) {
+  Attach(Id::FirstPage);  // no tab has that id
+  Get(Id::Indicator).SetRect({700, 40, 760, 44});
+  m_driver.Hover(Get(Id::First).Get());
+  m_driver.Hover(Get(Id::SecondPage).Get());
+  const LONG stopped = IndicatorLeft();
+  test::PumpPast(kSeveralTicksMs);
+  EXPECT_EQ(IndicatorLeft(), stopped);
+  EXPECT_GT(stopped, 10);
 }
 
 // Pins a mend: a bar's timer and advises end with it.

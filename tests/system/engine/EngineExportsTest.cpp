@@ -111,6 +111,10 @@ TEST(Exports, NameTheThemeWithoutTouchingTheTypes) {
   EXPECT_EQ(win::TakeBstr(file.bstrVal), kit::SuitePath(L"Config\\newui\\themes\\default\\theme_TidexNew2.xml"));
   EXPECT_EQ(package.vt, 0x1234);
   EXPECT_EQ(file.vt, 0x1234);
+
+  // Pins a mend: a record that is not given is not written.
+  win::GetExport<GetTidexInfoFn>(Library(), "GetTidexInfo")(nullptr, &file);
+  EXPECT_EQ(win::TakeBstr(file.bstrVal), kit::SuitePath(L"Config\\newui\\themes\\default\\theme_TidexNew2.xml"));
 }
 
 TEST(Exports, TheTaskIsCountedOnceTheStatisticsAreThere) {

@@ -8,6 +8,7 @@
 #include "details/software/SoftDetailIds.h"
 #include "kit/Gate.h"
 #include "kit/Journal.h"
+#include "module/PageElementId.h"
 #include "sample/Junk.h"
 #include "sample/Plugins.h"
 #include "sample/Programs.h"
@@ -325,6 +326,31 @@ TEST_F(CCleanRoadTest, EmptyFindingsShownInTheDrawerTakeNoTileOffTheList) {
   gate.Open();
   ASSERT_TRUE(m_user.WaitForCleanResult());
   EXPECT_EQ(CountJunkFiles(L"c") + CountJunkFiles(L"d"), 0);
+}
+
+// Pins a mend: the default selection comes back on the scan result alone, never under a clean.
+TEST_F(CCleanRoadTest, TheDefaultSelectionStaysAwayWhileACleanRuns) {
+  ResetToEmptySample(R"(<component id="1" unit="1" defcheck="1">
+    <category id="101" name="System" icon="IDR_ICON_TRASH">
+      <group id="g_a" name="Alpha"><item id="a" name="a"/></group>
+      <group id="g_b" name="Beta"><item id="b" name="b"/></group>
+    </category>
+    <category id="103" name="Web" icon="IDR_ICON_WEB_TRASH"/></component>)");
+  const kit::CGate gate(L"held-clean");
+  sample::AddJunk({.id = L"a", .files = {{L"f", 100}}, .cleanGate = L"held-clean"});
+  sample::AddJunk({.id = L"b", .files = {{L"f", 100}}});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  ClickTileBox(L"Beta");
+
+  ASSERT_TRUE(m_driver.Click(CleanButton));
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
+  ASSERT_TRUE(m_driver.Click(PageElementId::PopupButton));
+  m_driver.Click(PageElementId::PopupCloseAndRefresh);
+  gate.Open();
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_EQ(CountJunkFiles(L"a"), 0);
+  EXPECT_EQ(CountJunkFiles(L"b"), 1);
 }
 
 // Pins a mend: closing the page cancels the calls that would use the freed engine.

@@ -87,6 +87,7 @@ class CSetUpByTheSettingsTest : public test::CHostedPageTest {
   }
 };
 
+// Pins a mend: the message boxes are kept from a set-up without a host engine.
 TEST_F(CSetUpByTheSettingsTest, EveryQuestionIsAsked) {
   EXPECT_EXIT(AnswerEveryQuestionThenEnd(), testing::ExitedWithCode(0), "");
 

@@ -45,7 +45,8 @@ class CDamagedThemeTest : public CStartUpErrorTest, public testing::WithParamInt
   }
 };
 
-// Pins a mend in its case of element 6626: a COM error in start-up gives the step's code.
+// Pins a mend in its case of element 6626: a COM error in start-up gives the step's code; and one in its case of
+// element 6630: a banner that cannot be bound fails its step.
 TEST_P(CDamagedThemeTest, TellsTheCodeOpensTheHomePageAndEndsTheHost) {
   const auto& [file, lostId, code] = GetParam();
   const std::wstring path = std::wstring(L"Config\\newui\\themes\\default\\") + file;
@@ -62,6 +63,7 @@ INSTANTIATE_TEST_SUITE_P(Each, CDamagedThemeTest,
                          testing::Values(Damage{L"theme_TidexNew2.xml", nullptr, 501},
                                          Damage{L"Tidex\\XML\\MainFrame.xml", nullptr, 101},
                                          Damage{L"Tidex\\XML\\Parts\\Banner.xml", "6626", 401},
+                                         Damage{L"Tidex\\XML\\Parts\\Banner.xml", "6630", 401},
                                          Damage{L"Tidex\\XML\\Parts\\PageLinks.xml", "61455", 601}));
 
 // The page then makes an engine of its own after the skin bridge is bound, and the message box must not wait for it.
