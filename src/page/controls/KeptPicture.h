@@ -1,0 +1,31 @@
+// A drawing made once into a picture of its own and kept, so that later paints copy it unscaled instead of drawing it
+// again. What it shows is what the drawing gave, blended with its own transparency. UI thread only.
+#pragma once
+
+#include <functional>
+
+#include "win/GdiPlus.h"
+#include "win/Handles.h"
+
+namespace tidex {
+
+class CKeptPicture {
+ public:
+  CKeptPicture() = default;
+  // Runs the drawing on a clear picture of the size, whose top left corner is (0, 0). Empty for an empty size, or
+  // when there is no memory for it.
+  static CKeptPicture Make(SIZE size, const std::function<void(Gdiplus::Graphics&)>& draw);
+
+  explicit operator bool() const { return static_cast<bool>(m_bitmap); }
+  SIZE Size() const { return m_size; }
+
+  // The whole picture, or its columns from `from` on, with its top left corner at `at`.
+  void Draw(HDC dc, POINT at) const { DrawColumns(dc, at, 0, m_size.cx); }
+  void DrawColumns(HDC dc, POINT at, int from, int width) const;
+
+ private:
+  win::UniqueBitmap m_bitmap;  // premultiplied, as blending wants it
+  SIZE m_size{};
+};
+
+}  // namespace tidex
