@@ -142,7 +142,10 @@ class CSquare : public win::CComObject<Isite_outer> {
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
     return FindInterface(iid) ? CComObject::QueryInterface(iid, object) : inner->QueryInterface(iid, object);
   }
-  STDMETHODIMP Draw(HDC dc, LPARAM) override { return PatBlt(dc, 0, 0, 400, 300, BLACKNESS) ? S_OK : E_FAIL; }
+  STDMETHODIMP Draw(HDC dc, LPARAM) override {
+    ++draws;
+    return PatBlt(dc, 0, 0, 400, 300, BLACKNESS) ? S_OK : E_FAIL;
+  }
   STDMETHODIMP OnAttach(LPARAM) override { return S_OK; }
   STDMETHODIMP OnStateChange(DWORD added, DWORD) override {
     gained |= added;
@@ -159,6 +162,7 @@ class CSquare : public win::CComObject<Isite_outer> {
 
   ComPtr<IUnknown> inner;
   DWORD gained = 0;
+  int draws = 0;
 
  private:
   bool& m_destroyed;
@@ -182,6 +186,34 @@ TEST_F(VistrelTree, ACustomControlDrawsWithinItsRectangleAndLivesAsLongAsItsPare
   EXPECT_FALSE(destroyed);
   Get(1)->RemoveAllChildren();
   EXPECT_TRUE(destroyed);
+}
+
+// A paint covers each rectangle of what was invalidated, not the box around them: two small changes in opposite
+// corners leave the control between them undrawn, and the screen is what a paint of the whole window gives.
+TEST_F(VistrelTree, APaintDrawsOnlyTheRectanglesThatChanged) {
+  Show(R"(<frame id="1" x="0" y="0" w="20" h="20" fill="#ff0000"/><frame id="2" x="380" y="280" w="20" h="20"
+          fill="#0000ff"/><frame id="3" x="100" y="100" w="200" h="100"/>)");
+  bool destroyed = false;
+  const auto square = win::MakeCom<CSquare>(destroyed);
+  square->inner = CreateEngineObject<IUnknown>(kClassCustomSite, square.Get());
+  const auto site = win::QueryAs<Isite>(square.Get());
+  Get(3)->AppendChild(site.Get());
+  site->Move({100, 100, 300, 200});
+  m_root->Redraw(TRUE);
+  const std::vector<DWORD> start = Screen();
+  ASSERT_GT(square->draws, 0);
+  EXPECT_EQ(start[150 * 400 + 200], 0u);
+
+  const int drawn = square->draws;
+  Get(1)->SetAlpha(128);
+  Get(2)->SetAlpha(128);
+  const std::vector<DWORD> changed = Screen();
+  EXPECT_EQ(square->draws, drawn);
+  ASSERT_EQ(changed.size(), 400u * 300u);
+  EXPECT_NEAR(GetGValue(changed[10 * 400 + 10]), 127, 2);
+  EXPECT_TRUE(changed == FreshScreen());
+  EXPECT_GT(square->draws, drawn);
+  Get(3)->RemoveAllChildren();
 }
 
 TEST_F(VistrelTree, AHostedWindowFollowsItsElement) {
