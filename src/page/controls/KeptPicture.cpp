@@ -2,8 +2,61 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
+
+#include "win/Handles.h"
 
 namespace tidex {
+namespace {
+
+// The bitmap that kept pictures are copied through on their way to the screen: one for the UI thread, grown to the
+// largest picture drawn.
+class CBlendSource {
+ public:
+  // A device context whose bitmap holds the rows at its top left corner; null without memory.
+  HDC Hold(const uint32_t* pixels, SIZE size) {
+    if (size.cx > m_size.cx || size.cy > m_size.cy) Grow({std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)});
+    if (!m_bits || size.cx > m_size.cx || size.cy > m_size.cy) return nullptr;
+    for (LONG y = 0; y < size.cy; ++y) std::memcpy(m_bits + y * m_size.cx, pixels + y * size.cx, size.cx * 4);
+    return m_dc.get();
+  }
+
+ private:
+  void Grow(SIZE size) {
+    m_selection.reset();
+    m_bitmap.reset();
+    m_bits = nullptr;
+    m_size = {};
+    if (!m_dc) m_dc.reset(CreateCompatibleDC(nullptr));
+    BITMAPINFO info{};
+    info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
+                      .biWidth = size.cx,
+                      .biHeight = -size.cy,
+                      .biPlanes = 1,
+                      .biBitCount = 32,
+                      .biCompression = BI_RGB};
+    void* bits = nullptr;
+    m_bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!m_dc || !m_bitmap || !bits) return;
+    m_selection.emplace(m_dc.get(), m_bitmap.get());
+    m_bits = static_cast<uint32_t*>(bits);
+    m_size = size;
+  }
+
+  // The context goes last, after the bitmap has left it.
+  win::UniqueMemoryDc m_dc;
+  win::UniqueBitmap m_bitmap;
+  std::optional<win::ScopedSelection> m_selection;
+  uint32_t* m_bits = nullptr;
+  SIZE m_size{};
+};
+
+CBlendSource& BlendSource() {
+  static CBlendSource source;
+  return source;
+}
+
+}  // namespace
 
 CKeptPicture CKeptPicture::Make(SIZE size, const std::function<void(Gdiplus::Graphics&)>& draw) {
   CKeptPicture kept;
@@ -15,27 +68,15 @@ CKeptPicture CKeptPicture::Make(SIZE size, const std::function<void(Gdiplus::Gra
     graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
     draw(graphics);
   }
-
-  BITMAPINFO info{};
-  info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
-                    .biWidth = size.cx,
-                    .biHeight = -size.cy,
-                    .biPlanes = 1,
-                    .biBitCount = 32,
-                    .biCompression = BI_RGB};
-  void* bits = nullptr;
-  win::UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || !bits) return kept;
   const Gdiplus::Rect whole(0, 0, size.cx, size.cy);
   Gdiplus::BitmapData data{};
   if (drawing.LockBits(&whole, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok) return kept;
-  const size_t rowBytes = static_cast<size_t>(size.cx) * 4;
+  kept.m_pixels.resize(static_cast<size_t>(size.cx) * size.cy);
   for (LONG y = 0; y < size.cy; ++y) {
-    std::memcpy(static_cast<BYTE*>(bits) + y * rowBytes, static_cast<const BYTE*>(data.Scan0) + y * data.Stride,
-                rowBytes);
+    std::memcpy(kept.m_pixels.data() + y * size.cx, static_cast<const BYTE*>(data.Scan0) + y * data.Stride,
+                size.cx * 4);
   }
   drawing.UnlockBits(&data);
-  kept.m_bitmap = std::move(bitmap);
   kept.m_size = size;
   return kept;
 }
@@ -43,13 +84,11 @@ CKeptPicture CKeptPicture::Make(SIZE size, const std::function<void(Gdiplus::Gra
 void CKeptPicture::DrawColumns(HDC dc, POINT at, int from, int width) const {
   from = std::max(from, 0);
   width = std::min(width, static_cast<int>(m_size.cx) - from);
-  if (!m_bitmap || width <= 0) return;
-  const win::UniqueMemoryDc memory(CreateCompatibleDC(dc));
-  if (!memory) return;
-  const HGDIOBJ previous = SelectObject(memory.get(), m_bitmap.get());
+  if (m_pixels.empty() || width <= 0) return;
+  const HDC source = BlendSource().Hold(m_pixels.data(), m_size);
+  if (!source) return;
   const BLENDFUNCTION blend{.BlendOp = AC_SRC_OVER, .SourceConstantAlpha = 255, .AlphaFormat = AC_SRC_ALPHA};
-  AlphaBlend(dc, at.x, at.y, width, m_size.cy, memory.get(), from, 0, width, m_size.cy, blend);
-  SelectObject(memory.get(), previous);
+  AlphaBlend(dc, at.x, at.y, width, m_size.cy, source, from, 0, width, m_size.cy, blend);
 }
 
 }  // namespace tidex

@@ -2,10 +2,11 @@
 // again. What it shows is what the drawing gave, blended with its own transparency. UI thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "win/GdiPlus.h"
-#include "win/Handles.h"
 
 namespace tidex {
 
@@ -13,10 +14,10 @@ class CKeptPicture {
  public:
   CKeptPicture() = default;
   // Runs the drawing on a clear picture of the size, whose top left corner is (0, 0). Empty for an empty size, or
-  // when there is no memory for it.
+  // when the drawing could not be made.
   static CKeptPicture Make(SIZE size, const std::function<void(Gdiplus::Graphics&)>& draw);
 
-  explicit operator bool() const { return static_cast<bool>(m_bitmap); }
+  explicit operator bool() const { return !m_pixels.empty(); }
   SIZE Size() const { return m_size; }
 
   // The whole picture, or its columns from `from` on, with its top left corner at `at`.
@@ -24,7 +25,9 @@ class CKeptPicture {
   void DrawColumns(HDC dc, POINT at, int from, int width) const;
 
  private:
-  win::UniqueBitmap m_bitmap;  // premultiplied, as blending wants it
+  // Premultiplied, as blending wants them, row by row. They are kept in memory rather than in a bitmap of the
+  // system's: a page of thousands of tiles would run out of the process's graphics objects.
+  std::vector<uint32_t> m_pixels;
   SIZE m_size{};
 };
 
