@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <string>
 
 #include "VistrelFixture.h"
+#include "win/Strings.h"
 
 namespace vistrel::test {
 namespace {
@@ -214,6 +216,37 @@ TEST_F(VistrelTree, APaintDrawsOnlyTheRectanglesThatChanged) {
   EXPECT_TRUE(changed == FreshScreen());
   EXPECT_GT(square->draws, drawn);
   Get(3)->RemoveAllChildren();
+}
+
+// A text keeps its layout while the text, its look and its size stay the same: changed, narrowed or made taller (which
+// centres it lower), it shows what a new page with it shows.
+TEST_F(VistrelTree, AKeptTextLayoutFollowsItsTextAndSize) {
+  const auto page = [&](const char* text, int width, int height) {
+    Show("<text id='1' x='10' y='10' w='" + std::to_string(width) + "' h='" + std::to_string(height) + "' text='" +
+         text + "'/>");
+    return Screen();
+  };
+  const struct {
+    const char* what;
+    const char* text;
+    RECT place;
+  } cases[] = {
+      {"a new text", "shorter", {10, 10, 210, 30}},
+      {"a narrower place", "a text that is cut off when narrow", {10, 10, 60, 30}},
+      {"a taller place", "a text that is cut off when narrow", {10, 10, 210, 80}},
+  };
+  for (const auto& change : cases) {
+    SCOPED_TRACE(change.what);
+    const int width = change.place.right - change.place.left;
+    const int height = change.place.bottom - change.place.top;
+    const std::vector<DWORD> fresh = page(change.text, width, height);
+    const std::vector<DWORD> first = page("a text that is cut off when narrow", 200, 20);
+    Get(1)->SetText(win::FromUtf8(change.text).c_str());
+    Get(1)->Move(change.place);
+    const std::vector<DWORD> changed = Screen();
+    EXPECT_NE(changed, first);
+    EXPECT_TRUE(changed == fresh);
+  }
 }
 
 TEST_F(VistrelTree, AHostedWindowFollowsItsElement) {
