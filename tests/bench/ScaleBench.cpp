@@ -4,7 +4,8 @@
 // during a scan of 200 and of 20,000 files, and the timers that an idle page keeps running.
 //
 // Time on the UI thread is the sum of what its message handlers took, so the page's report pacing, which waits between
-// messages, is left out. Memory is what the process heaps hold in use.
+// messages, is left out; the UI thread's share of the page scan of 500 findings sets that sum against the scan's length
+// on the clock. Memory is what the process heaps hold in use.
 #include <windows.h>
 
 #include <suite/Vistrel.h>
@@ -155,6 +156,7 @@ class CUiThreadClock {
 
 struct PageCosts {
   Cost listFill, openCloud, selectAll;
+  Milliseconds scanLength{};
   std::wstring idleStart, duringScan, idleResult;
   bool complete = false;
 };
@@ -191,7 +193,8 @@ PageCosts OnThePage(CWindowDriver& driver) {
   if (!ScanOnThePage(driver)) return Fail("the scan did not end"), costs;
   costs.listFill = {clock.Busy(), HeapInUse() - before};
   costs.duringScan = clock.Timers();
-  std::printf("scale: the scan of the page took %.0f ms\n", Milliseconds(Clock::now() - scanStart).count());
+  costs.scanLength = Clock::now() - scanStart;
+  std::printf("scale: the scan of the page took %.0f ms\n", costs.scanLength.count());
   (void)driver.WaitUntil([] { return false; }, std::chrono::seconds(1));
   clock.Reset();
   (void)driver.WaitUntil([] { return false; }, kIdleWatch);
@@ -280,6 +283,9 @@ int main() {
   PrintRatio("list fill on the UI thread", page[0].listFill, page[1].listFill);
   PrintRatio("opening the cloud dialog", page[0].openCloud, page[1].openCloud);
   PrintRatio("select-all off and on", page[0].selectAll, page[1].selectAll);
+  std::printf("UI thread during the page scan of %d: busy %.2f of its %.0f ms, %.1f ms for each finding\n", kSmall,
+              page[0].listFill.time / page[0].scanLength, page[0].scanLength.count(),
+              page[0].listFill.time.count() / kSmall);
 
   CWindowDriver driver;
   const Milliseconds few = LongestDuringScan(driver, 200);

@@ -133,6 +133,38 @@ class CVistrelTest : public testing::Test {
     return color;
   }
 
+  // The whole client area as it is on the screen, row by row, each pixel as 0x00RRGGBB.
+  std::vector<DWORD> Screen() {
+    m_driver.Settle();
+    RECT client{};
+    GetClientRect(Window(), &client);
+    const HDC dc = GetDC(Window());
+    const HDC memory = CreateCompatibleDC(dc);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
+    const HGDIOBJ previous = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    SelectObject(memory, previous);
+    BITMAPINFO info{};
+    info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
+                      .biWidth = client.right,
+                      .biHeight = -client.bottom,
+                      .biPlanes = 1,
+                      .biBitCount = 32,
+                      .biCompression = BI_RGB};
+    std::vector<DWORD> pixels(static_cast<size_t>(client.right) * client.bottom);
+    GetDIBits(memory, bitmap, 0, client.bottom, pixels.data(), &info, DIB_RGB_COLORS);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(Window(), dc);
+    return pixels;
+  }
+
+  // What a paint of the whole window shows.
+  std::vector<DWORD> FreshScreen() {
+    RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+    return Screen();
+  }
+
   ComPtr<Isite_engine> m_engine = CreateEngineObject<Isite_engine>(kClassEngine);
   ComPtr<CRecordingSink> m_sink = win::MakeCom<CRecordingSink>();
   Isite::Ptr m_root;

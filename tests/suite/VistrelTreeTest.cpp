@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <bit>
+#include <string>
 
 #include "VistrelFixture.h"
+#include "win/Strings.h"
 
 namespace vistrel::test {
 namespace {
@@ -142,7 +144,10 @@ class CSquare : public win::CComObject<Isite_outer> {
   STDMETHODIMP QueryInterface(REFIID iid, void** object) override {
     return FindInterface(iid) ? CComObject::QueryInterface(iid, object) : inner->QueryInterface(iid, object);
   }
-  STDMETHODIMP Draw(HDC dc, LPARAM) override { return PatBlt(dc, 0, 0, 400, 300, BLACKNESS) ? S_OK : E_FAIL; }
+  STDMETHODIMP Draw(HDC dc, LPARAM) override {
+    ++draws;
+    return PatBlt(dc, 0, 0, 400, 300, BLACKNESS) ? S_OK : E_FAIL;
+  }
   STDMETHODIMP OnAttach(LPARAM) override { return S_OK; }
   STDMETHODIMP OnStateChange(DWORD added, DWORD) override {
     gained |= added;
@@ -159,6 +164,7 @@ class CSquare : public win::CComObject<Isite_outer> {
 
   ComPtr<IUnknown> inner;
   DWORD gained = 0;
+  int draws = 0;
 
  private:
   bool& m_destroyed;
@@ -182,6 +188,65 @@ TEST_F(VistrelTree, ACustomControlDrawsWithinItsRectangleAndLivesAsLongAsItsPare
   EXPECT_FALSE(destroyed);
   Get(1)->RemoveAllChildren();
   EXPECT_TRUE(destroyed);
+}
+
+// A paint covers each rectangle of what was invalidated, not the box around them: two small changes in opposite
+// corners leave the control between them undrawn, and the screen is what a paint of the whole window gives.
+TEST_F(VistrelTree, APaintDrawsOnlyTheRectanglesThatChanged) {
+  Show(R"(<frame id="1" x="0" y="0" w="20" h="20" fill="#ff0000"/><frame id="2" x="380" y="280" w="20" h="20"
+          fill="#0000ff"/><frame id="3" x="100" y="100" w="200" h="100"/>)");
+  bool destroyed = false;
+  const auto square = win::MakeCom<CSquare>(destroyed);
+  square->inner = CreateEngineObject<IUnknown>(kClassCustomSite, square.Get());
+  const auto site = win::QueryAs<Isite>(square.Get());
+  Get(3)->AppendChild(site.Get());
+  site->Move({100, 100, 300, 200});
+  m_root->Redraw(TRUE);
+  const std::vector<DWORD> start = Screen();
+  ASSERT_GT(square->draws, 0);
+  EXPECT_EQ(start[150 * 400 + 200], 0u);
+
+  const int drawn = square->draws;
+  Get(1)->SetAlpha(128);
+  Get(2)->SetAlpha(128);
+  const std::vector<DWORD> changed = Screen();
+  EXPECT_EQ(square->draws, drawn);
+  ASSERT_EQ(changed.size(), 400u * 300u);
+  EXPECT_NEAR(GetGValue(changed[10 * 400 + 10]), 127, 2);
+  EXPECT_TRUE(changed == FreshScreen());
+  EXPECT_GT(square->draws, drawn);
+  Get(3)->RemoveAllChildren();
+}
+
+// A text keeps its layout while the text, its look and its size stay the same: changed, narrowed or made taller (which
+// centres it lower), it shows what a new page with it shows.
+TEST_F(VistrelTree, AKeptTextLayoutFollowsItsTextAndSize) {
+  const auto page = [&](const char* text, int width, int height) {
+    Show("<text id='1' x='10' y='10' w='" + std::to_string(width) + "' h='" + std::to_string(height) + "' text='" +
+         text + "'/>");
+    return Screen();
+  };
+  const struct {
+    const char* what;
+    const char* text;
+    RECT place;
+  } cases[] = {
+      {"a new text", "shorter", {10, 10, 210, 30}},
+      {"a narrower place", "a text that is cut off when narrow", {10, 10, 60, 30}},
+      {"a taller place", "a text that is cut off when narrow", {10, 10, 210, 80}},
+  };
+  for (const auto& change : cases) {
+    SCOPED_TRACE(change.what);
+    const int width = change.place.right - change.place.left;
+    const int height = change.place.bottom - change.place.top;
+    const std::vector<DWORD> fresh = page(change.text, width, height);
+    const std::vector<DWORD> first = page("a text that is cut off when narrow", 200, 20);
+    Get(1)->SetText(win::FromUtf8(change.text).c_str());
+    Get(1)->Move(change.place);
+    const std::vector<DWORD> changed = Screen();
+    EXPECT_NE(changed, first);
+    EXPECT_TRUE(changed == fresh);
+  }
 }
 
 TEST_F(VistrelTree, AHostedWindowFollowsItsElement) {

@@ -9,6 +9,8 @@ namespace {
 
 constexpr UINT kTickMs = 50;
 constexpr float kFullTurn = 360;
+// A step that does not divide the turn could show ever new angles; past this many the oldest are dropped.
+constexpr size_t kMaxTurns = 72;
 
 }  // namespace
 
@@ -16,6 +18,7 @@ void CAnimnRotateCtrl::SetImages(const std::wstring& background, const std::wstr
   m_background = CPicture::Load(background);
   m_icon = CPicture::Load(icon);
   m_ring = CPicture::Load(ring);
+  m_turns.clear();
   Redraw();
 }
 
@@ -34,16 +37,29 @@ void CAnimnRotateCtrl::StopRotate() {
 }
 
 void CAnimnRotateCtrl::Paint(HDC dc, const RECT& rect) {
-  if (!win::EnsureGdiPlus()) return;
-  Gdiplus::Graphics graphics(dc);
+  const SIZE size{win::Width(rect), win::Height(rect)};
+  if (size.cx != m_turnsSize.cx || size.cy != m_turnsSize.cy || m_turns.size() >= kMaxTurns) {
+    m_turns.clear();
+    m_turnsSize = size;
+  }
+  CKeptPicture& turn = m_turns[m_angle];
+  if (!turn) {
+    turn = CKeptPicture::Make(size, [&](Gdiplus::Graphics& graphics) { Compose(graphics, size, m_angle); });
+  }
+  turn.Draw(dc, {rect.left, rect.top});
+}
+
+void CAnimnRotateCtrl::Compose(Gdiplus::Graphics& graphics, SIZE size, float angle) const {
+  const RECT rect = win::MakeRect(0, 0, size.cx, size.cy);
   graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   m_background.Draw(graphics, win::CenteredIn(rect, m_background.ScaledSize()));
   m_icon.Draw(graphics, win::CenteredIn(rect, m_icon.ScaledSize()));
 
   const POINT center = win::Center(rect);
   graphics.TranslateTransform(center.x, center.y);
-  graphics.RotateTransform(m_angle);
+  graphics.RotateTransform(angle);
   m_ring.Draw(graphics, win::Offset(rect, -center.x, -center.y));
+  graphics.ResetTransform();
 }
 
 ComPtr<CAnimnRotateCtrl> CreateRotateCtrl(const RECT& rect, const CElement& parent) {

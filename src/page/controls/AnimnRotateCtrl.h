@@ -1,6 +1,7 @@
 // An icon on a background, with a ring that turns around it while the page works. UI thread only.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "core/threads/DelayCall.h"
@@ -19,12 +20,17 @@ class CAnimnRotateCtrl final : public CCustomSite {
 
  private:
   void Paint(HDC dc, const RECT& rect) override;
+  // The background, the icon and the ring turned by the angle, over a rectangle of the size at (0, 0).
+  void Compose(Gdiplus::Graphics& graphics, SIZE size, float angle) const;
 
   CPicture m_background;
   CPicture m_icon;
   CPicture m_ring;
   float m_angle = 0;
   ScopedDelayCall m_tick;
+  // The composed control for each angle that the ring has shown at this size; the pictures' change empties it.
+  std::map<float, CKeptPicture> m_turns;
+  SIZE m_turnsSize{};
 };
 
 ComPtr<CAnimnRotateCtrl> CreateRotateCtrl(const RECT& rect, const CElement& parent);

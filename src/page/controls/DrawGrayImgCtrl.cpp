@@ -25,10 +25,8 @@ void CDrawGrayImgCtrl::ShowInGray(const CPicture& picture, bool grayAlready) {
 }
 
 void CDrawGrayImgCtrl::Paint(HDC dc, const RECT& rect) {
-  if (!m_gray) return;
-  Gdiplus::Graphics graphics(dc);
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
-  m_gray.Draw(graphics, rect);
+  // Smoothing shapes the edges of lines and fills only, so the kept copy of the stretched picture is the same drawing.
+  m_gray.DrawKept(dc, rect);
 }
 
 ComPtr<CDrawGrayImgCtrl> CreateGrayImgCtrl(const RECT& rect, const CElement& parent) {

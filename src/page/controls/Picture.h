@@ -2,9 +2,12 @@
 // UI thread only.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
+#include "page/controls/KeptPicture.h"
 #include "win/GdiPlus.h"
 
 namespace tidex {
@@ -29,8 +32,17 @@ class CPicture {
   void Draw(Gdiplus::Graphics& graphics, const RECT& target) const;
   void DrawColumns(Gdiplus::Graphics& graphics, const RECT& target, float left, float width) const;
 
+  // The same as those, drawn from a copy that was stretched once to the target's size and is kept for the next paint.
+  void DrawKept(HDC dc, const RECT& target) const { DrawColumnsKept(dc, target, 0, Width()); }
+  void DrawColumnsKept(HDC dc, const RECT& target, float left, float width) const;
+  // The copy that those draw from, made on first use.
+  const CKeptPicture& Stretched(SIZE size, float left, float width) const;
+
  private:
+  using StretchKey = std::tuple<LONG, LONG, float, float>;  // size, then columns
+
   std::unique_ptr<Gdiplus::Bitmap> m_bitmap;
+  mutable std::map<StretchKey, CKeptPicture> m_stretched;
 };
 
 }  // namespace tidex

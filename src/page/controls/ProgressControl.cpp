@@ -4,6 +4,7 @@
 
 #include "core/ui/Dpi.h"
 #include "core/ui/ResourceTable.h"
+#include "win/Geometry.h"
 
 namespace tidex {
 namespace {
@@ -42,6 +43,7 @@ void CProgressControl::OnAttached() {
   m_fills = {LoadNamed(L"IDI_PROGRESS_FOREGROUND"), LoadNamed(L"IDI_PROGRESS_FOREGROUND_ORANGE"),
              LoadNamed(L"IDI_PROGRESS_FOREGROUND_RED")};
   m_rays = {LoadNamed(L"IDI_PROGRESS_RAY"), LoadNamed(L"IDI_PROGRESS_RAY_ORANGE"), LoadNamed(L"IDI_PROGRESS_RAY_RED")};
+  m_keptBackground = {};
 }
 
 int CProgressControl::SetPos(int position) {
@@ -89,11 +91,16 @@ const CPicture& CProgressControl::InColor(const ColoredPictures& pictures) const
 }
 
 void CProgressControl::Paint(HDC dc, const RECT& rect) {
-  if (!win::EnsureGdiPlus()) return;
-  Gdiplus::Graphics graphics(dc);
-  PaintBackground(graphics, rect);
-  PaintRay(graphics, rect);
-  PaintFill(graphics, rect);
+  const SIZE size{win::Width(rect), win::Height(rect)};
+  const auto drawnFor = std::tuple(size.cx, size.cy, m_backgroundMode, m_color);
+  if (!m_keptBackground || drawnFor != m_keptBackgroundFor) {
+    m_keptBackground = CKeptPicture::Make(
+        size, [&](Gdiplus::Graphics& graphics) { PaintBackground(graphics, win::MakeRect(0, 0, size.cx, size.cy)); });
+    m_keptBackgroundFor = drawnFor;
+  }
+  m_keptBackground.Draw(dc, {rect.left, rect.top});
+  PaintRay(dc, rect);
+  PaintFill(dc, rect);
 }
 
 void CProgressControl::PaintBackground(Gdiplus::Graphics& graphics, const RECT& rect) const {
@@ -111,13 +118,14 @@ void CProgressControl::PaintBackground(Gdiplus::Graphics& graphics, const RECT& 
 }
 
 // The ray covers the filled part. It scrolls to the right, and what leaves its picture comes in again on the left.
-void CProgressControl::PaintRay(Gdiplus::Graphics& graphics, const RECT& rect) const {
+// Its pieces are columns of one copy of the picture, stretched once to its scaled width and the bar's height.
+void CProgressControl::PaintRay(HDC dc, const RECT& rect) const {
   const CPicture& ray = InColor(m_rays);
   if (!ray) return;
   const int rayWidth = ray.ScaledSize().cx;
-  const float sourcePerPixel = static_cast<float>(ray.Width()) / rayWidth;
+  const CKeptPicture& stretched = ray.Stretched({rayWidth, win::Height(rect)}, 0, ray.Width());
   const auto drawPiece = [&](int at, int from, int width) {
-    ray.DrawColumns(graphics, Columns(rect, at, at + width), from * sourcePerPixel, width * sourcePerPixel);
+    if (width > 0) stretched.DrawColumns(dc, {rect.left + at, rect.top}, from, width);
   };
   const int wrapped = m_rayOffset + m_position - rayWidth;
   if (wrapped <= 0) {
@@ -128,9 +136,9 @@ void CProgressControl::PaintRay(Gdiplus::Graphics& graphics, const RECT& rect) c
   }
 }
 
-void CProgressControl::PaintFill(Gdiplus::Graphics& graphics, const RECT& rect) const {
+void CProgressControl::PaintFill(HDC dc, const RECT& rect) const {
   const CPicture& fill = InColor(m_fills);
-  fill.Draw(graphics, Columns(rect, std::max<int>(m_position - fill.ScaledSize().cx, 0), m_position));
+  fill.DrawKept(dc, Columns(rect, std::max<int>(m_position - fill.ScaledSize().cx, 0), m_position));
 }
 
 ComPtr<CProgressControl> CreateProgressControl(const RECT& rect, const CElement& parent) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <tuple>
 
 #include "core/threads/DelayCall.h"
 #include "page/controls/CustomSite.h"
@@ -42,8 +43,8 @@ class CProgressControl final : public CCustomSite {
 
   void Paint(HDC dc, const RECT& rect) override;
   void PaintBackground(Gdiplus::Graphics& graphics, const RECT& rect) const;
-  void PaintRay(Gdiplus::Graphics& graphics, const RECT& rect) const;
-  void PaintFill(Gdiplus::Graphics& graphics, const RECT& rect) const;
+  void PaintRay(HDC dc, const RECT& rect) const;
+  void PaintFill(HDC dc, const RECT& rect) const;
   const CPicture& InColor(const ColoredPictures& pictures) const;
 
   CPicture m_background;
@@ -60,6 +61,9 @@ class CProgressControl final : public CCustomSite {
   // Mends timers that outlived the control: both cancel with it.
   ScopedDelayCall m_rayTick;
   ScopedDelayCall m_pseudoTick;
+  // The background layer as last drawn, with what it was drawn for: the size, the mode and the colour state.
+  CKeptPicture m_keptBackground;
+  std::tuple<LONG, LONG, ProgressBackground, ProgressColor> m_keptBackgroundFor{};
 };
 
 ComPtr<CProgressControl> CreateProgressControl(const RECT& rect, const CElement& parent);

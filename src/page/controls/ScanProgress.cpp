@@ -61,11 +61,9 @@ void CScanProgress::FinishIcon() {
 }
 
 void CScanProgress::Paint(HDC dc, const RECT& rect) {
-  if (!m_picture) return;
-  Gdiplus::Graphics graphics(dc);
-  graphics.SetSmoothingMode(Gdiplus::SmoothingModeAntiAlias);
   const int size = kIconPixels * m_scaleTenths / kFullTenths;
-  m_picture.Draw(graphics, win::CenteredIn(rect, {size, size}));
+  // A copy for each size that the icon passes through is kept with the picture, so each tick only copies one.
+  m_picture.DrawKept(dc, win::CenteredIn(rect, {size, size}));
 }
 
 ComPtr<CScanProgress> CreateScanProgress(const RECT& rect, const CElement& parent) {

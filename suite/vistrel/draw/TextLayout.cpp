@@ -46,7 +46,8 @@ LONG AlignedLeft(const RECT& rect, int width, DWORD format) {
 
 }  // namespace
 
-CTextLayout::CTextLayout(std::wstring_view markup, const TextLook& base) : m_tallest(&CFont::Get(base.font)) {
+CTextLayout::CTextLayout(std::wstring_view markup, const TextLook& base)
+    : m_markup(markup), m_look(base), m_tallest(&CFont::Get(base.font)) {
   TextLook look = base;
   const CFont* font = m_tallest;
   m_glyphs.reserve(markup.size());
@@ -159,7 +160,8 @@ void CTextLayout::DrawLine(CCanvas& canvas, Glyphs glyphs, POINT baseline) {
   SetTextAlign(dc, alignment);
 }
 
-void CTextLayout::Draw(CCanvas& canvas, const RECT& rect, DWORD format, bool alignTop) const {
+std::vector<CTextLayout::ShownLine> CTextLayout::Arrange(SIZE size, DWORD format, bool alignTop) const {
+  const RECT rect{0, 0, size.cx, size.cy};
   const int pitch = m_tallest->LinePitch();
   const int leading = pitch - m_tallest->Height();
   const size_t maxLines = format & kFormatSingleLine ? 1 : std::max<int>(1, (win::Height(rect) + pitch / 3) / pitch);
@@ -167,10 +169,24 @@ void CTextLayout::Draw(CCanvas& canvas, const RECT& rect, DWORD format, bool ali
 
   const int height = static_cast<int>(lines.size()) * pitch - leading;
   int baseline = rect.top + (alignTop ? 0 : (win::Height(rect) - height) / 2) + m_tallest->Ascent();
+  std::vector<ShownLine> shown;
   for (const Glyphs line : lines) {
-    const std::vector<Glyph> shown = Shortened(line, win::Width(rect), format & kFormatPathEllipsis);
-    DrawLine(canvas, shown, {AlignedLeft(rect, WidthOf(shown), format), baseline});
+    std::vector<Glyph> glyphs = Shortened(line, win::Width(rect), format & kFormatPathEllipsis);
+    const LONG left = AlignedLeft(rect, WidthOf(glyphs), format);
+    shown.push_back({std::move(glyphs), {left, baseline}});
     baseline += pitch;
+  }
+  return shown;
+}
+
+void CTextLayout::Draw(CCanvas& canvas, const RECT& rect, DWORD format, bool alignTop) const {
+  const auto drawnFor = std::tuple(win::Width(rect), win::Height(rect), format, alignTop);
+  if (m_shownFor != drawnFor) {
+    m_shown = Arrange({win::Width(rect), win::Height(rect)}, format, alignTop);
+    m_shownFor = drawnFor;
+  }
+  for (const ShownLine& line : m_shown) {
+    DrawLine(canvas, line.glyphs, {rect.left + line.baseline.x, rect.top + line.baseline.y});
   }
 }
 

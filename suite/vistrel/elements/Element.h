@@ -205,6 +205,7 @@ class CElement {
   WORD m_id;
   DWORD m_userValue = 0;
   std::wstring m_text;
+  mutable std::optional<CTextLayout> m_layout;  // of the text as last painted
   std::wstring m_tip;
   const Style* m_textStyle;
   const Style* m_skin;

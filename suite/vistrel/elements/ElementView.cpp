@@ -74,8 +74,10 @@ void CElement::PaintImage(CCanvas& canvas, const RECT& bounds, Frame frame, Fit 
 
 void CElement::PaintText(CCanvas& canvas, const RECT& rect) const {
   if (m_text.empty()) return;
-  const CTextLayout layout(m_text, {m_textStyle->font, m_textStyle->color.For(CurrentLook())});
-  layout.Draw(canvas, rect, m_formatBits, m_textStyle->alignTop);
+  const TextLook look{m_textStyle->font, m_textStyle->color.For(CurrentLook())};
+  // A text is laid out again only when it or its look changed; its lines are kept for the width it was drawn at.
+  if (!m_layout || !m_layout->IsFor(m_text, look)) m_layout.emplace(m_text, look);
+  m_layout->Draw(canvas, rect, m_formatBits, m_textStyle->alignTop);
 }
 
 void CElement::PaintContent(CCanvas& canvas, const RECT& bounds) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "win/Geometry.h"
 #include "win/Guard.h"
@@ -120,13 +121,28 @@ void CWindow::PaintTo(HDC dc, const RECT& dirty) {
          SRCCOPY);
 }
 
+// Each rectangle of the update region is painted on its own, as a window system's paint does: the box around two
+// small changes far apart would also paint everything between them.
+std::vector<RECT> CWindow::UpdateRectangles() const {
+  const win::UniqueRegion region(CreateRectRgn(0, 0, 0, 0));
+  if (!region || GetUpdateRgn(m_handle, region.get(), FALSE) <= NULLREGION) return {};
+  const DWORD bytes = GetRegionData(region.get(), 0, nullptr);
+  std::vector<BYTE> buffer(bytes);
+  auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+  if (bytes < sizeof(RGNDATAHEADER) || GetRegionData(region.get(), bytes, data) != bytes) return {};
+  const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+  return {rects, rects + data->rdh.nCount};
+}
+
 void CWindow::OnPaint() {
   const HWND handle = m_handle;
   PAINTSTRUCT paint;
   m_requested = {};
+  std::vector<RECT> rectangles = UpdateRectangles();
   if (!BeginPaint(handle, &paint)) return;
   const win::ScopeExit end([&] { EndPaint(handle, &paint); });
-  PaintTo(paint.hdc, paint.rcPaint);
+  if (rectangles.empty()) rectangles.push_back(paint.rcPaint);
+  for (const RECT& rect : rectangles) PaintTo(paint.hdc, rect);
   if (m_input.IsHoverStale()) RequestCatchUp();
 }
 

@@ -31,6 +31,7 @@ class CWindow : public std::enable_shared_from_this<CWindow> {
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void FitWindowToRoot();
   void FitRootToWindow();
+  std::vector<RECT> UpdateRectangles() const;
   void OnPaint();
   void PaintTo(HDC dc, const RECT& dirty);
   void RequestCatchUp();
