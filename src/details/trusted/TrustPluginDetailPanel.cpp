@@ -103,6 +103,8 @@ bool CTrustPluginDetailPanel::InitPage() {
     if (const CElement button = Advise(bar.Find(id))) button.SetHandCursor();
   }
   for (const Id id : {Id::UntrustButton, Id::CloseButton, Id::SelectAll}) Advise(id);
+  // Mends presses aimed at what stood there before: the bar slides in over the list.
+  GuardPresses(bar.Find(Id::BarCloseAndClean));
 
   BuildList();
   return true;

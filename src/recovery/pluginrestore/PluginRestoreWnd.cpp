@@ -113,6 +113,8 @@ bool CPluginRestoreWnd::Create(const CElement& parent, const RECT& rect) {
   for (const CElement& element : {m_selectAll, m_restoreSelected, m_deleteSelected, m_list}) {
     m_adviser.Advise(element, *this);
   }
+  // Mends presses aimed at what stood there before: the page is shown in place of another tab's.
+  for (const CElement& button : {m_restoreSelected, m_deleteSelected}) GuardPresses(button);
   CreateColumnHeader();
   UpdateSelectionControls();
   m_created = true;

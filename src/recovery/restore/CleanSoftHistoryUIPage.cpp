@@ -64,6 +64,8 @@ bool CCleanSoftHistoryUIPage::Create(const CElement& parent, const RECT& rect) {
   m_selectAll.SetImage(GetImageByName(L"IDR_CHKBOX_IMG"));
   m_selectAll.SetCheck(BoxState::Unchecked);
   m_delete.SetData(AdviseElement(m_delete, *this));
+  // Mends presses aimed at what stood there before: the page is shown in place of another tab's.
+  GuardPresses(m_delete);
   m_selectAll.SetData(AdviseElement(m_selectAll, *this));
 
   CreateColumnHeader(kColumns, {.scaleTop = false});

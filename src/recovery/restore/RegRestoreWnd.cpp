@@ -52,6 +52,8 @@ bool CRegRestoreWnd::Create(const CElement& parent, const RECT& rect) {
     return false;
   }
   m_adviser.Advise(m_deleteSelected, *this);
+  // Mends presses aimed at what stood there before: the page is shown in place of another tab's.
+  GuardPresses(m_deleteSelected);
   m_adviser.Advise(m_selectAll, *this);
   CreateColumnHeader(kColumns, {.scaleTop = true});
   UpdateSelectionControls();
