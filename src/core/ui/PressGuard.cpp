@@ -87,6 +87,10 @@ void CPressGuard::Watch(CElement button) {
   m_pressAccepted = false;
 }
 
+bool CPressGuard::IsInWindow() const {
+  return win::Guard(false, [&] { return m_button && m_button.Window() != nullptr; });
+}
+
 CPressGuard::Place CPressGuard::Measure(const CElement& button) {
   return win::Guard(Place{}, [&] {
     Place place;

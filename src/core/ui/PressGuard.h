@@ -27,6 +27,8 @@ class CPressGuard {
 
   void Watch(CElement button);
   const CElement& Button() const { return m_button; }
+  // False once the button has been taken out of its window, as a row of a list that is built again.
+  bool IsInWindow() const;
 
   // For the click that the button sends now: whether the press that it ends began on the button after the button had
   // stood for the double-click time. False for a click that no button-down or key press of the queue began.

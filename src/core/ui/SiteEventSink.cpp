@@ -90,7 +90,9 @@ void CSiteEventSink::StopListening() {
   m_relay->Disconnect();
 }
 
-void CSiteEventSink::GuardPresses(const CElement& button) {
+void CSiteEventSink::GuardPresses(const CElement& button) const {
+  // The guards of rows that a list has dropped go, so that a list that is built again keeps no more than it shows.
+  std::erase_if(m_pressGuards, [](const auto& guard) { return !guard->IsInWindow(); });
   if (button) m_pressGuards.push_back(std::make_unique<CPressGuard>(button));
 }
 

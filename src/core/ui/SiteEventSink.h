@@ -30,9 +30,10 @@ class CSiteEventSink {
   Isite_events* EventInterface() const;
 
   // For a button that removes or changes the user's things: its clicks reach OnSiteCommand only for a press that the
-  // button stood for (CPressGuard); any other is refused. Once a button, for as long as this sink lives; an empty
-  // element is skipped.
-  void GuardPresses(const CElement& button);
+  // button stood for (CPressGuard); any other is refused. Once a button, for as long as the button stays in its window
+  // and this sink lives; an empty element is skipped. Like a connection, it changes nothing that the sink's own
+  // handlers see.
+  void GuardPresses(const CElement& button) const;
 
  protected:
   CSiteEventSink();
@@ -56,7 +57,7 @@ class CSiteEventSink {
   bool IsRefusedPress(const CElement& sender) const;
 
   ComPtr<CRelay> m_relay;
-  std::vector<std::unique_ptr<CPressGuard>> m_pressGuards;
+  mutable std::vector<std::unique_ptr<CPressGuard>> m_pressGuards;
 };
 
 }  // namespace tidex

@@ -176,6 +176,8 @@ void CTrustPluginDetailPanel::AddRow(IItem* plugin) {
   SetRowStatus(*this, row, RowStatus::None);
   PrepareLink(row.FindDirect(Id::RowUntrustLink), *this);
   PrepareLink(row.FindDirect(Id::RowCleanLink), *this);
+  // Mends a second press that reached the next row: the rows below a cleaned one move up.
+  GuardPresses(row.FindDirect(Id::RowCleanLink));
   m_list.Relayout();
 }
 

@@ -321,6 +321,8 @@ void CPluginRestoreWnd::AddRow(IQuarItemObj* item) {
   for (const Id id : kConnectedRowParts) {
     if (const CElement part = row.Find(id)) AdviseElement(part, *this);
   }
+  // Mends a second press that reached the next row: the rows below a restored or deleted one move up.
+  for (const Id id : {Id::RowRestore, Id::RowDelete}) GuardPresses(row.Find(id));
 }
 
 void CPluginRestoreWnd::ClearList() {

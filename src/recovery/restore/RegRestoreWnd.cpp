@@ -154,6 +154,8 @@ bool CRegRestoreWnd::FillRow(const RestorePointRecord& record, const CElement& r
     if (const CElement button = row.Find(id)) {
       button.SetImage(GetImageByName(L"IDI_BTN_NORMAL"));
       button.SetData(AdviseElement(button, *this));
+      // Mends a second press that reached the next row: the rows below a restored or deleted one move up.
+      GuardPresses(button);
     }
   }
   if (const CElement separator = row.Find(Id::RowSeparator)) separator.SetImage(GetImageByName(L"IDI_DOT_LINE"));
