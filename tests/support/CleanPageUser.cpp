@@ -18,10 +18,12 @@ bool CCleanPageUser::Scan() {
 
 // The last group comes with the end of the replay, so a sample needs a category without findings.
 bool CCleanPageUser::WaitForScanResult() {
-  return m_driver.WaitUntil([this] {
-    return m_driver.IsShown(PageId::CleanButton) && m_driver.IsEnabled(PageId::List) &&
-           m_driver.FindByText(PageId::GroupTitle, kLastGroupTitle);
-  });
+  return m_driver.WaitUntil([this] { return HasScanResult(); });
+}
+
+bool CCleanPageUser::HasScanResult() const {
+  return m_driver.IsShown(PageId::CleanButton) && m_driver.IsEnabled(PageId::List) &&
+         m_driver.FindByText(PageId::GroupTitle, kLastGroupTitle);
 }
 
 bool CCleanPageUser::WaitForCleanResult() {

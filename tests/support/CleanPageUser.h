@@ -56,6 +56,8 @@ class CCleanPageUser {
   // From the start panel to a complete scan result.
   [[nodiscard]] bool Scan();
   [[nodiscard]] bool WaitForScanResult();
+  // Whether the scan result is complete, without handling any message.
+  bool HasScanResult() const;
   // Until the clean result has slid in.
   [[nodiscard]] bool WaitForCleanResult();
 

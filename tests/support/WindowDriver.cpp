@@ -318,6 +318,10 @@ bool CWindowDriver::Click(ElementId id, Isite* parent) {
 
 bool CWindowDriver::Click(Isite* element) {
   const Isite::Ptr alive = element;
+  // As a user, who sees a button before pressing it, and as the page's guard on buttons that appear under a press
+  // wants: the element must have stood where it is for the double-click time.
+  std::optional<RECT> place;
+  DWORD since = 0;
   const auto pointAndClick = [&] {
     const auto point = ReachablePoint(element);
     if (!point) return false;
@@ -325,6 +329,11 @@ bool CWindowDriver::Click(Isite* element) {
     Settle();
     const auto again = ReachablePoint(element);
     if (!again || again->x != point->x || again->y != point->y) return false;
+    if (const RECT rect = element->Rect(); !place || !EqualRect(&*place, &rect)) {
+      place = rect;
+      since = GetTickCount();
+    }
+    if (GetTickCount() - since <= GetDoubleClickTime()) return false;
     PostClick(element->Window(), *point);
     return true;
   };

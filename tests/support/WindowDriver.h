@@ -64,8 +64,9 @@ class CWindowDriver {
   std::wstring Text(vistrel::ElementId id, Isite* parent = nullptr) const;
   static std::wstring TextOf(Isite* element);
 
-  // Waits until a click can reach the element (shown, enabled, at rest, not covered), scrolling it into view, then
-  // clicks it with the real cursor on it. Fails the test, and answers false, when that time never comes.
+  // Waits until a click can reach the element (shown, enabled, at rest, not covered) and it has stood so for the
+  // double-click time, scrolling it into view, then clicks it with the real cursor on it. Fails the test, and answers
+  // false, when that time never comes.
   bool Click(vistrel::ElementId id, Isite* parent = nullptr);
   bool Click(Isite* element);
   // Clicks the element's middle at once, whatever lies there: for showing that a click does nothing.

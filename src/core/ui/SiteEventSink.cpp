@@ -1,5 +1,6 @@
 #include "core/ui/SiteEventSink.h"
 
+#include <algorithm>
 #include <span>
 
 #include "win/Guard.h"
@@ -89,8 +90,22 @@ void CSiteEventSink::StopListening() {
   m_relay->Disconnect();
 }
 
+void CSiteEventSink::GuardPresses(const CElement& button) const {
+  // The guards of rows that a list has dropped go, so that a list that is built again keeps no more than it shows.
+  std::erase_if(m_pressGuards, [](const auto& guard) { return !guard->IsInWindow(); });
+  if (button) m_pressGuards.push_back(std::make_unique<CPressGuard>(button));
+}
+
+bool CSiteEventSink::IsRefusedPress(const CElement& sender) const {
+  const auto guard = std::ranges::find_if(m_pressGuards, [&](const auto& each) { return each->Button() == sender; });
+  return guard != m_pressGuards.end() && !(*guard)->Accepts();
+}
+
 HRESULT CSiteEventSink::OnSiteEvent(UINT message, WPARAM wParam, LPARAM lParam, const CElement& sender) {
-  if (message == WM_COMMAND && HIWORD(wParam) == vistrel::kCommandClicked) return OnSiteCommand(LOWORD(wParam), sender);
+  if (message == WM_COMMAND && HIWORD(wParam) == vistrel::kCommandClicked) {
+    if (IsRefusedPress(sender)) return E_ABORT;
+    return OnSiteCommand(LOWORD(wParam), sender);
+  }
   if (message == WM_NOTIFY) return OnSiteNotify(wParam, lParam, sender);
   return S_OK;
 }

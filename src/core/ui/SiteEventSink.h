@@ -4,7 +4,11 @@
 // one of its handlers and with connections still standing. No exception reaches the engine.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "core/ui/Element.h"
+#include "core/ui/PressGuard.h"
 
 namespace tidex {
 
@@ -25,6 +29,12 @@ class CSiteEventSink {
   // What is handed to an element's connection point.
   Isite_events* EventInterface() const;
 
+  // For a button that removes or changes the user's things: its clicks reach OnSiteCommand only for a press that the
+  // button stood for (CPressGuard); any other is refused. Once a button, for as long as the button stays in its window
+  // and this sink lives; an empty element is skipped. Like a connection, it changes nothing that the sink's own
+  // handlers see.
+  void GuardPresses(const CElement& button) const;
+
  protected:
   CSiteEventSink();
   virtual ~CSiteEventSink();
@@ -44,7 +54,10 @@ class CSiteEventSink {
  private:
   class CRelay;
 
+  bool IsRefusedPress(const CElement& sender) const;
+
   ComPtr<CRelay> m_relay;
+  mutable std::vector<std::unique_ptr<CPressGuard>> m_pressGuards;
 };
 
 }  // namespace tidex

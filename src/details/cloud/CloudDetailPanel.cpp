@@ -41,6 +41,8 @@ bool CCloudDetailPanel::InitPage() {
   for (const Id id : {Id::CleanButton, Id::CloseButton, Id::SelectAll, Id::RestoreRecommended, Id::TrustedLink}) {
     Advise(id);
   }
+  // Mends presses aimed at the page that reached the dialog: it opens under the pointer, its buttons where rows were.
+  GuardPresses(FindElementById(Id::CleanButton));
   ShowElementById(false, Id::CleaningNotice);
   ShowElementById(false, Id::EmptyNotice);
   if (!Item()) return true;

@@ -42,6 +42,8 @@ bool CIgnoreSoftPanel::InitPage() {
   m_list = Root().Require(Id::List);
   SetWheelList(m_list);
   for (const Id id : {Id::CloseButton, Id::CheckAll, Id::UninstallButton}) Advise(Root().Require(id));
+  // Mends presses aimed at the page that reached the dialog: it opens under the pointer, its buttons where rows were.
+  GuardPresses(Root().Find(Id::UninstallButton));
   SetPageImage(*this, FindElementById(Id::CheckAll), kBoxImage);
 
   m_programs = m_kept.Programs();

@@ -86,6 +86,10 @@ bool CCleanPluginDetailPanel::InitPage() {
     }
   }
   for (const Id id : {Id::CleanButton, Id::CloseButton, Id::SelectAll}) Advise(id);
+  // Mends presses aimed at what stood there before: the warnings slide in over the list and the buttons.
+  GuardPresses(FindElementById(Id::CleanButton));
+  GuardPresses(groupWarning.Find(Id::GroupWarningCloseAndClean));
+  GuardPresses(pluginWarning.Find(Id::PluginWarningCloseAndClean));
   if (!Item()) return true;
 
   UpdateHeader(false);

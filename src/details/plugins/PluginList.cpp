@@ -329,6 +329,8 @@ void CPluginList::AddRow(IItem* plugin) {
   ShowChildElementById(true, Id::RowExpand, row);
   SetRowStatus(m_page, row, RowStatus::None);
   for (const Id id : {Id::RowTrustLink, Id::RowCleanLink}) PrepareLink(row.Find(id), m_sink);
+  // Mends a second press that reached the next row: the rows below a cleaned one move up.
+  m_sink.GuardPresses(row.Find(Id::RowCleanLink));
   AdviseElement(row, m_sink);
 
   AddDetailBlock(plugin, row);

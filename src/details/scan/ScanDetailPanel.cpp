@@ -55,6 +55,8 @@ bool CScanDetailPanel::InitPage() {
   m_warnings.Attach(frame, Item());
   ShowElementById(false, Id::ButtonOverlay);
   for (const Id id : {Id::CleanButton, Id::CloseButton, Id::SelectAll, Id::RestoreDefaults}) Advise(id);
+  // Mends presses aimed at the page that reached the dialog: it opens under the pointer, its buttons where rows were.
+  GuardPresses(FindElementById(Id::CleanButton));
   if (!Item()) return true;
 
   SetCheckSummary(AnyEntryChecked(Item()));

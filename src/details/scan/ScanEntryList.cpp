@@ -83,6 +83,8 @@ void CScanEntryList::AddRow(IItem* entry) {
   }
   RefreshCountText(entry, row);
   PrepareLink(row.Find(Id::RowCleanLink), m_sink);
+  // Mends a second press that reached the next row: the rows below a cleaned one move up.
+  m_sink.GuardPresses(row.Find(Id::RowCleanLink));
   SetRowStatus(m_page, row, RowStatus::None);
 
   Row& record = m_rows[entry] = {row};

@@ -60,12 +60,15 @@ void CScanWarnings::Attach(const CElement& frame, IItem* item) {
   m_itemWarning.Attach(itemWarning);
   AdviseElement(itemWarning.Find(Id::ItemWarningCancel), m_dialog);
   AdviseElement(itemWarning.Find(Id::ItemWarningCloseAndClean), m_dialog);
+  // Mends presses aimed at what stood there before: each warning slides in over the dialog's buttons and rows.
+  m_dialog.GuardPresses(itemWarning.Find(Id::ItemWarningCloseAndClean));
   ArrangeTexts(itemWarning.Find(Id::ItemWarningTitle), itemWarning.Find(Id::ItemWarningDescription));
 
   const CElement entryWarning = frame.Find(Id::EntryWarning);
   m_entryWarning.Attach(entryWarning, [entryWarning] { entryWarning.Parent().Remove(entryWarning); });
   PrepareLink(entryWarning.Find(Id::EntryWarningCancel), m_dialog);
   PrepareLink(entryWarning.Find(Id::EntryWarningCloseAndClean), m_dialog);
+  m_dialog.GuardPresses(entryWarning.Find(Id::EntryWarningCloseAndClean));
 }
 
 bool CScanWarnings::SlideItemWarning() {

@@ -45,6 +45,8 @@ bool CSoftDetailPanel::InitPage() {
   ShowElementById(false, Id::BehaviourLabel);
   ShowElementById(false, Id::Busy);
   if (!Advise(Id::UninstallButton)) return false;
+  // Mends presses aimed at the page that reached the dialog: it opens under the pointer, its buttons where rows were.
+  GuardPresses(FindElementById(Id::UninstallButton));
   for (const Id id : {Id::KeepButton, Id::OpenFolder, Id::Feedback, Id::CloseButton}) Advise(id);
 
   if (const auto facts = ReadProgramFacts(Item())) ShowFacts(*facts);

@@ -103,6 +103,8 @@ bool CTrustPluginDetailPanel::InitPage() {
     if (const CElement button = Advise(bar.Find(id))) button.SetHandCursor();
   }
   for (const Id id : {Id::UntrustButton, Id::CloseButton, Id::SelectAll}) Advise(id);
+  // Mends presses aimed at what stood there before: the bar slides in over the list.
+  GuardPresses(bar.Find(Id::BarCloseAndClean));
 
   BuildList();
   return true;
@@ -174,6 +176,8 @@ void CTrustPluginDetailPanel::AddRow(IItem* plugin) {
   SetRowStatus(*this, row, RowStatus::None);
   PrepareLink(row.FindDirect(Id::RowUntrustLink), *this);
   PrepareLink(row.FindDirect(Id::RowCleanLink), *this);
+  // Mends a second press that reached the next row: the rows below a cleaned one move up.
+  GuardPresses(row.FindDirect(Id::RowCleanLink));
   m_list.Relayout();
 }
 

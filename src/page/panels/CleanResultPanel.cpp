@@ -61,6 +61,8 @@ bool CCleanResultPanel::Create() {
   for (const Id id : {Id::CleanRemaining, Id::DismissRemaining, Id::ScanAgain, Id::SkipRunning, Id::CloseRunning}) {
     Advise(m_site.Find(id));
   }
+  // Mends presses aimed at what stood there before: the close prompt's buttons take the place of the remaining list's.
+  for (const Id id : {Id::CleanRemaining, Id::SkipRunning, Id::CloseRunning}) GuardPresses(m_site.Find(id));
   return created;
 }
 

@@ -64,6 +64,8 @@ bool CCleanRiskUIPage::InitPage() {
   m_rowTemplate = frame.Find(Id::RowTemplate);
   ShowElement(m_rowTemplate, false);
   for (const Id button : {Id::LeaveAllOut, Id::CleanAll, Id::Close}) Advise(button);
+  // Mends a second press on the banner's clean button that cleaned risky findings: the dialog opens under it.
+  GuardPresses(FindElementById(Id::CleanAll));
 
   SortRiskyItems(m_items);
   for (const auto& item : m_items) AddRow(item.Get());

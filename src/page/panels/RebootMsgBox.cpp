@@ -21,6 +21,8 @@ CRebootMsgBox::CRebootMsgBox() : CThemedDialog(IDD_REBOOT_PROMPT, GetRebootMsgbo
 bool CRebootMsgBox::InitPage() {
   SetTextStyle(kTitleTextStyle, FindElementById(Id::Title));
   Advise(Id::RestartNow);
+  // Mends a press aimed at the page that restarted the computer: the prompt opens by itself over it.
+  GuardPresses(FindElementById(Id::RestartNow));
   Advise(Id::Later);
   return true;
 }

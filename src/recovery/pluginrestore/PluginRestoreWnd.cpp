@@ -114,6 +114,8 @@ bool CPluginRestoreWnd::Create(const CElement& parent, const RECT& rect) {
   for (const CElement& element : {m_selectAll, m_restoreSelected, m_deleteSelected, m_list}) {
     m_adviser.Advise(element, *this);
   }
+  // Mends presses aimed at what stood there before: the page is shown in place of another tab's.
+  for (const CElement& button : {m_restoreSelected, m_deleteSelected}) GuardPresses(button);
   CreateColumnHeader();
   UpdateSelectionControls();
   m_created = true;
@@ -319,6 +321,8 @@ void CPluginRestoreWnd::AddRow(IQuarItemObj* item) {
   for (const Id id : kConnectedRowParts) {
     if (const CElement part = row.Find(id)) AdviseElement(part, *this);
   }
+  // Mends a second press that reached the next row: the rows below a restored or deleted one move up.
+  for (const Id id : {Id::RowRestore, Id::RowDelete}) GuardPresses(row.Find(id));
 }
 
 void CPluginRestoreWnd::ClearList() {

@@ -63,6 +63,8 @@ bool CCleanSoftHistoryUIPage::Create(const CElement& parent, const RECT& rect) {
   m_rowTemplate.Hide();
   m_selectAll.SetCheck(BoxState::Unchecked);
   m_delete.SetData(AdviseElement(m_delete, *this));
+  // Mends presses aimed at what stood there before: the page is shown in place of another tab's.
+  GuardPresses(m_delete);
   m_selectAll.SetData(AdviseElement(m_selectAll, *this));
 
   CreateColumnHeader(kColumns, {.scaleTop = false});

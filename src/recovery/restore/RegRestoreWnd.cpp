@@ -52,6 +52,8 @@ bool CRegRestoreWnd::Create(const CElement& parent, const RECT& rect) {
     return false;
   }
   m_adviser.Advise(m_deleteSelected, *this);
+  // Mends presses aimed at what stood there before: the page is shown in place of another tab's.
+  GuardPresses(m_deleteSelected);
   m_adviser.Advise(m_selectAll, *this);
   CreateColumnHeader(kColumns, {.scaleTop = true});
   UpdateSelectionControls();
@@ -151,6 +153,8 @@ bool CRegRestoreWnd::FillRow(const RestorePointRecord& record, const CElement& r
     if (const CElement button = row.Find(id)) {
       button.SetImage(GetImageByName(L"IDI_BTN_NORMAL"));
       button.SetData(AdviseElement(button, *this));
+      // Mends a second press that reached the next row: the rows below a restored or deleted one move up.
+      GuardPresses(button);
     }
   }
   if (const CElement separator = row.Find(Id::RowSeparator)) separator.SetImage(GetImageByName(L"IDI_DOT_LINE"));

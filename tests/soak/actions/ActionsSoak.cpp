@@ -3,9 +3,14 @@
 // over the page: it ends the page and creates it again, as a real suite does when it exits from its tray, when Windows
 // ends the session or when it switches modules, and it sends its notifications and navigation commands. Nothing may
 // crash, hang or stay locked, and nothing of the sample may go that the user had not chosen: a finding goes only after
-// its tile was seen ticked, or after the user acted inside its tile (a tick, or a clean from its detail dialog).
+// its tile was seen ticked, or after the user acted inside its tile (a tick, or a clean from its detail dialog). A
+// press counts for the element that takes it, the one under it when its button-down is taken from the queue, whatever
+// it was aimed at: so a clean that a press starts on a button that took another's place is a fault unless it was
+// chosen.
+#include <windows.h>
 #include <gtest/gtest.h>
 #include <suite/MainWindow.h>
+#include <windowsx.h>
 
 #include <functional>
 #include <map>
@@ -116,6 +121,18 @@ std::string DescribeWindows() {
 }
 
 class CActions : public CHostedPageTest {
+ public:
+  CActions() : m_pressWatch(SetWindowsHookExW(WH_GETMESSAGE, OnMessageTaken, nullptr, GetCurrentThreadId())) {
+    s_watched = this;
+    // A user's own double-click time, so that the page's guard on buttons that appear under a press works as it does
+    // for people, not with the test programs' short time.
+    SetDoubleClickTime(0);
+  }
+  ~CActions() override {
+    UnhookWindowsHookEx(m_pressWatch);
+    s_watched = nullptr;
+  }
+
  protected:
   // The sample anew, with engines that take their time, one that fails and one that is held.
   void LayOut() {
@@ -246,6 +263,32 @@ class CActions : public CHostedPageTest {
     }
   }
 
+  // Sees every message as any loop takes it from the queue, before it is handled.
+  static LRESULT CALLBACK OnMessageTaken(int code, WPARAM removal, LPARAM parameter) {
+    const MSG& message = *reinterpret_cast<const MSG*>(parameter);
+    const bool press = message.message == WM_LBUTTONDOWN || message.message == WM_LBUTTONDBLCLK;
+    if (code == HC_ACTION && removal == PM_REMOVE && press && s_watched) s_watched->CreditPress(message);
+    return CallNextHookEx(nullptr, code, removal, parameter);
+  }
+
+  // Credits the press to the element that takes it.
+  void CreditPress(const MSG& message) {
+    try {
+      const Isite::Ptr root = CWindowDriver::RootOf(message.hwnd);
+      if (!root) return;
+      Isite::Ptr target;
+      root->GetClickTarget({GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam)}, target.GetAddressOf());
+      const std::optional<std::wstring> tile = TileOf(target);
+      if (m_trial) {
+        m_trial->Note("  taken by " + (target ? std::to_string(target->Id()) : std::string("nothing")) + " " +
+                      win::ToUtf8(tile.value_or(L"")));
+      }
+      if (tile) Choose(*tile);
+    } catch (...) {
+      ADD_FAILURE() << "a press could not be credited";
+    }
+  }
+
   void Choose(const std::wstring& tile) {
     const auto found = TileFindings().find(tile);
     if (found == TileFindings().end()) return;
@@ -323,7 +366,6 @@ class CActions : public CHostedPageTest {
         m_driver.Wheel(target.Get(), random.OneIn(2) ? 1 : -2);
       } else {
         trial.Note("click " + std::to_string(target->Id()) + " " + win::ToUtf8(tile.value_or(L"")));
-        if (tile) Choose(*tile);
         m_driver.ClickAt(target.Get());
       }
     }
@@ -332,16 +374,20 @@ class CActions : public CHostedPageTest {
   }
 
   CCleanPageUser m_user{m_driver};
+  CTrial* m_trial = nullptr;
   std::set<std::wstring> m_chosen;
   std::map<std::wstring, int> m_amounts;
   int m_hostEnds = 0;
   int m_hostEndsUnderWindow = 0;
+  HHOOK m_pressWatch;
+  static inline CActions* s_watched = nullptr;
 };
 
 TEST_F(CActions, RandomUseRemovesOnlyWhatWasChosen) {
   LayOut();
   OpenPage();
   CTrial trial("actions", {.shortPass = 300, .fullPass = 20'000});
+  m_trial = &trial;
   int lockedSteps = 0;
   int reopened = 0;
   while (trial.NextStep()) {

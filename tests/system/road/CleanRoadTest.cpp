@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "details/kept/IgnoreSoftIds.h"
 #include "details/scan/ScanDetailIds.h"
@@ -18,6 +19,7 @@
 #include "support/RoadSample.h"
 #include "support/SampleState.h"
 #include "win/Files.h"
+#include "win/Geometry.h"
 #include "win/Profile.h"
 
 namespace tidex::test {
@@ -182,6 +184,59 @@ TEST_F(CCleanRoadTest, ACancelledScanEndsOnAUsableScreen) {
   ASSERT_TRUE(m_user.Scan());
   EXPECT_EQ(m_driver.Text(Title), L"电脑很干净，无需清理");
   EXPECT_FALSE(m_driver.IsEnabled(CleanButton));
+}
+
+// Handles every message but the mouse's until `condition` holds, as a UI thread too busy to take input does.
+bool HandleAllButMouseUntil(const std::function<bool()>& condition) {
+  const auto deadline = std::chrono::steady_clock::now() + CWindowDriver::kPatience;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    MSG message;
+    if (PeekMessageW(&message, nullptr, 0, WM_MOUSEFIRST - 1, PM_REMOVE) ||
+        PeekMessageW(&message, nullptr, WM_MOUSELAST + 1, UINT_MAX, PM_REMOVE)) {
+      TranslateMessage(&message);
+      DispatchMessageW(&message);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    }
+  }
+  return true;
+}
+
+// Pins a mend: when a cancelled scan hands its result over, the clean button takes the cancel button's place, and a
+// press on the cancel button that the UI thread takes from its queue only after that cleans nothing.
+TEST_F(CCleanRoadTest, APressAimedAtCancelCleansNothingAndOneOnTheStandingCleanButtonCleans) {
+  ResetToEmptyRoadSample();
+  const kit::CGate gate(L"late-scan");
+  sample::AddTrace({.id = L"recent", .entries = sample::NumberedEntries(L"%d.txt", 3)});
+  sample::AddTrace({.id = L"tracking",
+                    .entries = sample::NumberedEntries(L"%d.example", 4),
+                    .category = sample::TraceCategory::Cookies});
+  sample::AddPlugin({.id = L"bar", .scanGate = L"late-scan"});
+  OpenPage();
+  m_driver.Click(ScanButton);
+  ASSERT_TRUE(m_driver.WaitUntil([&] { return gate.WaitUntilReached(0); }));
+  m_driver.Click(CancelButton);
+  const Isite::Ptr cancel = m_driver.Find(CancelButton);
+  ASSERT_NE(cancel, nullptr);
+  const POINT centre = win::Center(cancel->Rect());
+  PostMessageW(cancel->Window(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(centre.x, centre.y));
+  PostMessageW(cancel->Window(), WM_LBUTTONUP, 0, MAKELPARAM(centre.x, centre.y));
+  gate.Open();
+  ASSERT_TRUE(HandleAllButMouseUntil([&] { return !m_driver.IsShown(CancelButton) && m_user.HasScanResult(); }));
+  const Isite::Ptr clean = m_driver.Find(CleanButton);
+  ASSERT_EQ(clean->HitTest(centre), S_OK);
+
+  m_driver.Settle();
+  Linger();
+  EXPECT_TRUE(m_driver.IsShown(CleanButton));
+  EXPECT_EQ(sample::CountTraceEntries(L"recent"), 3);
+  EXPECT_EQ(sample::CountTraceEntries(L"tracking"), 4);
+
+  ASSERT_TRUE(m_driver.Click(CleanButton));
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  EXPECT_EQ(sample::CountTraceEntries(L"recent"), 0);
+  EXPECT_EQ(sample::CountTraceEntries(L"tracking"), 0);
 }
 
 TEST_F(CCleanRoadTest, ScanningNeedsAComponent) {
