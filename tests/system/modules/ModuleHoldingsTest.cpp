@@ -7,15 +7,18 @@
 #include <tidex/DataEngine.h>
 #include <tidex/Exports.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <functional>
+#include <vector>
 
 #include "kit/SuitePaths.h"
 #include "support/HandleCount.h"
 #include "support/HeapUse.h"
 #include "support/ReportRecorder.h"
 #include "win/Com.h"
+#include "win/Files.h"
 #include "win/Module.h"
 
 namespace tidex::test {
@@ -27,7 +30,21 @@ struct Holdings {
   int64_t heapBytes = 0;
 };
 
+// With heap checking on, a heap keeps the last blocks freed on it for a while, taken, before it frees them for real;
+// enough small frees push those out, so that both counts see only what is still in use.
+void FlushDelayedFrees() {
+  constexpr int kBlocks = 2048;
+  std::vector<HANDLE> heaps(256);
+  heaps.resize(std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size()));
+  std::vector<void*> blocks(kBlocks);
+  for (const HANDLE heap : heaps) {
+    for (void*& block : blocks) block = HeapAlloc(heap, 0, 8);
+    for (void* const block : blocks) HeapFree(heap, 0, block);
+  }
+}
+
 Holdings Measure() {
+  FlushDelayedFrees();
   PROCESS_MEMORY_COUNTERS_EX memory{.cb = sizeof(memory)};
   GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof(memory));
   // Wine leaves the private bytes 0 and gives them as the commit charge, which is the same figure on Windows.
@@ -66,9 +83,11 @@ TEST(ModuleHoldings, LoadsAndFreesOfTheLibraryLeaveNothingBehind) {
   });
   EXPECT_LE(growth.handles, kSpareHandles);
   EXPECT_LE(growth.heapBytes, kMegabyte);
-  // Not held to the bound: under Wine the private bytes still grow by 3 to 10 KiB at each load (less the longer it
-  // runs) while the blocks in use on the heaps do not.
-  static_cast<void>(growth.privateBytes);
+  // Under Wine's heap checking, which the tests run with, the private bytes grew by 1 to 4 MB here, as more of what was
+  // freed stays committed, and by 0.5 MB without it. So they are held to the bound in a plain run.
+  if (win::GetEnvironmentText(L"WINEDEBUG").find(L"heap") == std::wstring::npos) {
+    EXPECT_LE(growth.privateBytes, kMegabyte);
+  }
 }
 
 // Each life loads and frees the engine's sibling modules of its own. The trace engine's sibling keeps three handles of
