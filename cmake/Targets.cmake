@@ -32,9 +32,10 @@ function(tidex_use_options target)
   target_precompile_headers(${target} REUSE_FROM tidex_pch)
 endfunction()
 
-# The entry of every library, which hands back the thread-local storage slots that the library took once it is freed:
-# one that is loaded and freed again and again otherwise uses them all up. It goes into no static library, since it
-# takes the place of the calls of TlsAlloc and TlsFree in whatever it is linked into.
+# The entry of every library, which hands back what the library's static runtimes took once it is freed: one that is
+# loaded and freed again and again otherwise uses up the thread-local storage slots and keeps handles and memory. It
+# goes into no static library, since it takes the place of the calls of TlsAlloc and TlsFree and of the emulated
+# thread-local storage in whatever it is linked into.
 set(TIDEX_MODULE_ENTRY ${PROJECT_SOURCE_DIR}/src/win/ModuleEntry.cpp)
 
 # tidex_add_library(NAME FOLDER [LIBRARY...]): a static library of every source below FOLDER.

@@ -8,6 +8,7 @@
 
 #include "kit/SuitePaths.h"
 #include "win/Files.h"
+#include "win/Module.h"
 #include "win/Strings.h"
 
 namespace tidex::test {
@@ -24,8 +25,15 @@ int CountFreeSlots() {
   return static_cast<int>(taken.size());
 }
 
-// The libraries of the install root and the test module that the build leaves beside the test programs. Empty files
-// stand for other tools' modules, whose presence alone is looked at.
+// A module that the build leaves beside the test programs.
+std::wstring TestModule(const wchar_t* name) {
+  std::wstring source = win::GetEnvironmentText(L"TIDEX_SOURCE");
+  std::ranges::replace(source, L'/', L'\\');
+  return L"Z:" + source + L"\\build\\tests\\" + name;
+}
+
+// The libraries of the install root and a test module. Empty files stand for other tools' modules, whose presence
+// alone is looked at.
 std::vector<std::wstring> BuiltModules() {
   std::vector<std::wstring> modules;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(kit::SuiteRoot())) {
@@ -33,9 +41,7 @@ std::vector<std::wstring> BuiltModules() {
         win::EqualsNoCase(entry.path().extension().wstring(), L".dll"))
       modules.push_back(entry.path().wstring());
   }
-  std::wstring source = win::GetEnvironmentText(L"TIDEX_SOURCE");
-  std::ranges::replace(source, L'/', L'\\');
-  modules.push_back(L"Z:" + source + L"\\build\\tests\\no_exports.dll");
+  modules.push_back(TestModule(L"no_exports.dll"));
   return modules;
 }
 
@@ -56,6 +62,18 @@ TEST(ModuleSlots, LoadingAndFreeingAModuleLeavesTheFreeSlotsAsTheyWere) {
     }
     EXPECT_EQ(CountFreeSlots(), before);
   }
+}
+
+// Far more than the ledger holds in place, which is more than any library of the build takes.
+TEST(ModuleSlots, ALibraryGetsEverySlotThatItAsksForAndGivesThemBackWhenFreed) {
+  constexpr int kSlots = 200;
+  const int before = CountFreeSlots();
+  const HMODULE module = LoadLibraryW(TestModule(L"slot_taker.dll").c_str());
+  ASSERT_TRUE(module);
+  EXPECT_EQ(win::GetExport<int (*)(int)>(module, "TakeSlots")(kSlots), kSlots);
+  EXPECT_EQ(CountFreeSlots(), before - kSlots);
+  ASSERT_TRUE(FreeLibrary(module));
+  EXPECT_EQ(CountFreeSlots(), before);
 }
 
 }  // namespace
