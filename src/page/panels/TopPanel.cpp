@@ -112,7 +112,7 @@ bool CTopPanel::Bind() {
 
   SetTextStyle(L"tidex_top_desc", m_description);
   SetUpTitle();
-  for (const CElement& button : {m_scanButton, m_cleanButton, m_rescanLink, m_cancelButton}) Advise(button);
+  for (const CElement& button : {m_scanButton, m_cleanButton, m_rescanLink, m_cancelButton, m_note}) Advise(button);
   CreateControls();
   m_content.Show();
   return true;
