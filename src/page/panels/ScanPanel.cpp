@@ -97,8 +97,7 @@ void CScanPanel::Show() {
   m_delivering = true;
   m_tally = {};
   m_result = {};
-  // The clean result had the main window leave the banner's colour.
-  m_top.SetScannedSize(0, m_owner.GetCurrentPanelId() == PanelId::CleanResult);
+  m_top.SetScannedSize(0);
   m_top.SetCleanAllowed(false);
   m_top.SetProgressPos(1);
   ReportComponentSelection();
@@ -353,6 +352,7 @@ void CScanPanel::HandOverResults() {
   m_top.SetScanOutcome({.finished = true, .cancelled = m_result.cancelled});
   m_owner.Notify(PageNotice::ReplayResults);
   if (m_result.cancelled) m_owner.Notify(PageNotice::ClearPageState);
+  m_top.ShowScanSummary(m_result);
 }
 
 }  // namespace tidex
