@@ -24,6 +24,9 @@ namespace {
 using namespace testing;
 using enum PageId;
 
+enum class PageLinkId { LinkBar = 61202 };
+using enum PageLinkId;
+
 struct CMockLauncher : IDetailDialogLauncher {
   MOCK_METHOD(bool, ShowItemDetail, (HWND, IItem*, IPopUICallBack*, bool, POINT), (override));
   MOCK_METHOD(void, ShowIgnoredPrograms, (HWND, CScanListGroup*, IIgnoreSoftPanelCallback*), (override));
@@ -76,10 +79,14 @@ class CPanelsInPageTest : public Test {
   CCleanPageUser m_user{m_driver};
 };
 
+// Pins a mend: the list ends above the page's links.
 TEST_F(CPanelsInPageTest, SumsTheCleanByCategory) {
   OpenPage();
   ASSERT_TRUE(m_user.Scan());
-  // Bytes that went before the clean have been recorded by whoever removed them.
+  const CElement links = m_driver.Find(LinkBar);
+  ASSERT_TRUE(links);
+  EXPECT_LE(CScanList::GetInstance().GetElement().Rect().bottom, links.Rect().top);
+  // Pins a mend: bytes that went before the clean have been recorded by whoever removed them.
   IItem* const bin = Item(L"g_bin");
   ASSERT_TRUE(GetDataEngineHolder().GetEngine()->Clean(&bin, 1, FALSE, nullptr));
   m_driver.Click(CleanButton);

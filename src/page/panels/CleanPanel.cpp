@@ -72,15 +72,14 @@ void CCleanPanel::Show() {
   list.SetAllExpanded(true);
 
   CCleanResultData& result = GetCleanResultData();
-  result.Reset();
   result.SetUncleanCount(list.CountUncheckedEntries());
   m_tally.emplace(result, list.CollectGroupItems());
 
   m_priority.emplace();
   m_stateA = 1;
   m_stateB = 2;
-  m_top.SetDescText(LoadStringByName(L"IDS_TOP_CLEAN_DESC"));
   StartClean();
+  m_top.SetDescText(LoadStringByName(L"IDS_TOP_CLEAN_DESC"));
 }
 
 void CCleanPanel::Hide() {

@@ -28,6 +28,7 @@ CCleanTally::CCleanTally(CCleanResultData& result, const std::vector<IItem*>& ca
   }
 }
 
+// Mends counting again what a detail dialog or an earlier round removed and recorded: only this clean's part counts.
 CCleanTally::Cleaned CCleanTally::NewlyCleaned(IItem* finding) const {
   const auto known = m_cleanedBefore.find(finding);
   const Cleaned before = known != m_cleanedBefore.end() ? known->second : Cleaned{};
@@ -40,12 +41,14 @@ void CCleanTally::NoteReport(IItem* item, HRESULT outcome) {
     if (NewlyCleaned(item).count > 0) m_result.AddCleanedItem(item);
     return;
   }
+  // Mends a failed removal shown as cleaned: a program or plug-in that did not go is not listed and asks no restart.
   if (outcome != S_OK || !(IsSoftItem(item) || IsPluginItem(item))) return;
   if (item->NeedsReboot()) m_result.SetNeedsReboot(true);
   if (IsSoftItem(item)) m_result.AddCleanedItem(item);
 }
 
-// A finding that failed half-way counts with what did go, unless it is a program.
+// Mends amounts lost to an unchecked finding's checked content or to a failure half-way: what did go counts, unless
+// it is a program, which counts only when it went.
 void CCleanTally::AddFinding(IItem* finding, HRESULT outcome) {
   const Cleaned cleaned = NewlyCleaned(finding);
   const ItemUnit unit = finding->GetUnit();
