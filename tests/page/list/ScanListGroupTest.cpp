@@ -76,6 +76,7 @@ TEST_F(ScanListGroupTest, TilesCloseRanksAndAnEmptyLastLineGoes) {
   EXPECT_EQ(Group(L"101").GetSelectedSum(), 7 * 1024);
 }
 
+// Pins a mend: the kept programs' tile is there before any program is kept.
 TEST_F(ScanListGroupTest, AKeptProgramLeavesTheTilesAndComesBackToItsPlace) {
   ResetToEmptySample(SoftwareRules());
   for (int index = 0; index < 7; ++index)
@@ -106,6 +107,7 @@ TEST_F(ScanListGroupTest, AKeptProgramLeavesTheTilesAndComesBackToItsPlace) {
   EXPECT_EQ(keptCount.Text(), L"0款");
 }
 
+// Pins a mend: a group of kept programs alone stays on the list.
 TEST_F(ScanListGroupTest, KeptProgramsStayWithinReachWhenNoOtherIsLeft) {
   ResetToEmptySample(SoftwareRules());
   sample::AddProgram({.id = L"p"});
