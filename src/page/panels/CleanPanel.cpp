@@ -123,14 +123,12 @@ void CCleanPanel::StopCleaning() {
 }
 
 void CCleanPanel::OnBegin(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG, LONGLONG) {
-  // While the request waits, the reports are those of whoever keeps the engine busy.
-  if (m_request.IsWaiting() || !item || item->GetType() != ItemType::Category) return;
+  if (!item || item->GetType() != ItemType::Category) return;
   Queue(true, kind, item);
   if (HasItemId(item, kSoftCategoryId)) QueueUncheckedSoftwareRows(nullptr);
 }
 
 void CCleanPanel::OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG) {
-  if (m_request.IsWaiting()) return;
   if (kind == DATA_CALLBACK_TYPE::Clean) {
     OnCleanEnded();
   } else if (item) {

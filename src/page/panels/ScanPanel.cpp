@@ -98,8 +98,6 @@ void CScanPanel::Show() {
   m_tally = {};
   m_result = {};
   m_top.SetScannedSize(0);
-  m_top.SetCleanAllowed(false);
-  m_top.SetProgressPos(1);
   ReportComponentSelection();
 
   CScanList& list = CScanList::GetInstance();
@@ -194,6 +192,7 @@ void CScanPanel::OnScanBegan() {
   m_owner.Notify(PageNotice::ScanLevelChanged, kLevelNothing);
   m_progressStep = 1;
   m_top.SetTitleText(LoadStringByName(L"IDS_SCANNING"));
+  m_top.SetProgressPos(m_progressStep);
   m_top.SetScanOutcome({});
   Queue(true, DATA_CALLBACK_TYPE::Scan);
 }
