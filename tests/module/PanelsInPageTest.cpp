@@ -143,6 +143,21 @@ TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
   EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
 }
 
+// Pins a mend: the last program of a clean that stays is not counted as removed.
+TEST_F(CPanelsInPageTest, ALastProgramThatStaysIsNotCountedAsRemoved) {
+  ResetToEmptyRoadSample();
+  sample::AddProgram({.id = L"rogue", .properties = {{SoftProperty::Rogue, L"1"}}, .removalFailure = 5});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  m_driver.Click(CleanButton);
+  if (m_driver.IsShown(RiskId::LeaveOut)) m_driver.Click(RiskId::CleanAll);
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  const auto& results = GetCleanResultData().GetCategoryResults();
+  const auto software = std::ranges::find(results, std::wstring(L"601"), &CategoryResult::categoryId);
+  ASSERT_NE(software, results.end());
+  EXPECT_EQ(software->count, 0);
+}
+
 // Pins a mend: a program of size 0 has nothing found, and still its tile goes when it is removed.
 TEST_F(CPanelsInPageTest, EachProgramOfSizeZeroLeavesWhenItIsRemovedAndNotBefore) {
   ResetToEmptyRoadSample();

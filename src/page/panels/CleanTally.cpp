@@ -47,25 +47,33 @@ void CCleanTally::NoteReport(IItem* item, HRESULT outcome) {
   if (IsSoftItem(item)) m_result.AddCleanedItem(item);
 }
 
-// Mends amounts lost to an unchecked finding's checked content or to a failure half-way: what did go counts, unless
-// it is a program, which counts only when it went.
+// Mends a program that failed counted as removed: a program, also the last of its category, counts only when it went.
 void CCleanTally::AddFinding(IItem* finding, HRESULT outcome) {
+  if (!finding->GetCheck()) return;
   const Cleaned cleaned = NewlyCleaned(finding);
   const ItemUnit unit = finding->GetUnit();
-  if (unit == ItemUnit::Bytes) {
+  if (outcome == S_OK) {
+    if (unit == ItemUnit::Bytes) {
+      m_totalSize += cleaned.size;
+      m_categoryAmount += cleaned.size;
+    } else if (unit == ItemUnit::SoftwareBytes) {
+      ++m_categoryCount;
+      m_categoryAmount += cleaned.size;
+    } else if (IsCountedUnit(unit) && !IsPluginItem(finding)) {
+      m_categoryAmount += cleaned.count;
+    }
+    return;
+  }
+  if (outcome != kItemHeld) return;
+
+  if (IsTrashItem(finding) && !IsPluginItem(finding)) {
     m_totalSize += cleaned.size;
     m_categoryAmount += cleaned.size;
-  } else if (unit == ItemUnit::SoftwareBytes && finding->GetCheck() && outcome == S_OK) {
-    ++m_categoryCount;
-    m_categoryAmount += cleaned.size;
-  } else if (IsCountedUnit(unit) && !IsPluginItem(finding)) {
+  } else if (!IsPluginItem(finding)) {
     m_categoryAmount += cleaned.count;
   }
-
   IItem* const category = finding->GetParent();
-  if (outcome == kItemHeld && category && SumItemAmount(finding, true) > 0) {
-    m_result.AddBlockedItem(finding, category->GetId());
-  }
+  if (category && SumItemAmount(finding, true) > 0) m_result.AddBlockedItem(finding, category->GetId());
 }
 
 void CCleanTally::AddPlugin(IItem* plugin, HRESULT outcome) {
