@@ -265,7 +265,7 @@ void CScanListGroup::OnItemCheckChanged(IItem* item, bool recompute) {
     IListItem& row = *m_visibleRows[*index];
     RefreshRow(row);
     if (IsEmptiedPluginGroup(item)) RemoveRow(&row, /*ignore=*/false);
-    // Mends moving a last row that never became visible: only a cleanable item is added.
+    // Mends an emptied plug-in group added again as a hidden row at each report: only a cleanable one is added.
   } else if (HasItemId(item->GetParent(), kPluginCategoryId) && IsItemCleanable(item, /*needAmount=*/true)) {
     AddItemInOrder(item);
   }
