@@ -24,6 +24,9 @@ namespace {
 using namespace testing;
 using enum PageId;
 
+enum class PageLinkId { LinkBar = 61202 };
+using enum PageLinkId;
+
 struct CMockLauncher : IDetailDialogLauncher {
   MOCK_METHOD(bool, ShowItemDetail, (HWND, IItem*, IPopUICallBack*, bool, POINT), (override));
   MOCK_METHOD(void, ShowIgnoredPrograms, (HWND, CScanListGroup*, IIgnoreSoftPanelCallback*), (override));
@@ -76,10 +79,14 @@ class CPanelsInPageTest : public Test {
   CCleanPageUser m_user{m_driver};
 };
 
+// Pins a mend: the list ends above the page's links.
 TEST_F(CPanelsInPageTest, SumsTheCleanByCategory) {
   OpenPage();
   ASSERT_TRUE(m_user.Scan());
-  // Bytes that went before the clean have been recorded by whoever removed them.
+  const CElement links = m_driver.Find(LinkBar);
+  ASSERT_TRUE(links);
+  EXPECT_LE(CScanList::GetInstance().GetElement().Rect().bottom, links.Rect().top);
+  // Pins a mend: bytes that went before the clean have been recorded by whoever removed them.
   IItem* const bin = Item(L"g_bin");
   ASSERT_TRUE(GetDataEngineHolder().GetEngine()->Clean(&bin, 1, FALSE, nullptr));
   m_driver.Click(CleanButton);
@@ -134,6 +141,21 @@ TEST_F(CPanelsInPageTest, TheLastProgramKeepsItsTileWhileItIsRemoved) {
   m_gate.Open();
   ASSERT_TRUE(m_user.WaitForCleanResult());
   EXPECT_EQ(GetThreadPriority(GetCurrentThread()), THREAD_PRIORITY_NORMAL);
+}
+
+// Pins a mend: the last program of a clean that stays is not counted as removed.
+TEST_F(CPanelsInPageTest, ALastProgramThatStaysIsNotCountedAsRemoved) {
+  ResetToEmptyRoadSample();
+  sample::AddProgram({.id = L"rogue", .properties = {{SoftProperty::Rogue, L"1"}}, .removalFailure = 5});
+  OpenPage();
+  ASSERT_TRUE(m_user.Scan());
+  m_driver.Click(CleanButton);
+  if (m_driver.IsShown(RiskId::LeaveOut)) m_driver.Click(RiskId::CleanAll);
+  ASSERT_TRUE(m_user.WaitForCleanResult());
+  const auto& results = GetCleanResultData().GetCategoryResults();
+  const auto software = std::ranges::find(results, std::wstring(L"601"), &CategoryResult::categoryId);
+  ASSERT_NE(software, results.end());
+  EXPECT_EQ(software->count, 0);
 }
 
 // Pins a mend: a program of size 0 has nothing found, and still its tile goes when it is removed.

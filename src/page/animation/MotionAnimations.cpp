@@ -25,8 +25,7 @@ int DeceleratedOffset(int distance, int durationMs, DWORD elapsedMs) {
   return std::min(static_cast<int>(deceleration * duration * time - deceleration * time * time / 2), distance);
 }
 
-// Mends styling on the motion thread: it only works out offsets, and the UI thread does the rest.
-// What the motion thread shares with the UI thread.
+// What the motion thread shares with the UI thread. The thread only works out offsets; the UI thread does the rest.
 struct CMotionAnimation::Run {
   const Motion motion;
   // Mends steps that reached a stopped or deleted animation: they go through this weak pointer.

@@ -33,8 +33,9 @@ void CScanProgress::AddIcon(std::wstring name, int number, std::wstring pictureP
 bool CScanProgress::ShowNext(bool gray) {
   if (m_queue.empty()) return false;
   const ComPtr<CScanProgress> keepAlive(this);
+  m_fadeTick.Cancel();
   FinishIcon();
-  // The owner may have cleared the queue when it heard of the last icon.
+  // Mends taking an icon from a queue that the owner emptied when it heard of the last one: it is looked at again.
   if (m_queue.empty()) return false;
   m_current = std::move(m_queue.front());
   m_queue.pop_front();
@@ -48,19 +49,25 @@ void CScanProgress::OnFadeTick() {
   if (m_scaleTenths > kSmallestTenths && m_scaleTenths < kFullTenths) {
     Redraw();
   } else {
+    m_fadeTick.Cancel();
     FinishIcon();
   }
 }
 
 void CScanProgress::FinishIcon() {
-  m_fadeTick.Cancel();
-  const Icon finished = std::exchange(m_current, {});
+  if (m_current.name.empty()) return;
+  const ComPtr<CScanProgress> keepAlive(this);
+  if (m_mode == ScanProgressMode::Grow) m_scaleTenths = kFullTenths;
+  // The owner may clear or refill the control while it hears of the icon.
+  const Icon finished = m_current;
+  if (m_callback) m_callback->OnProgressStep(finished.name, finished.picturePath);
+  m_current.name.clear();
   m_picture = {};
   Redraw();
-  if (m_callback && !finished.name.empty()) m_callback->OnProgressStep(finished.name, finished.picturePath);
 }
 
 void CScanProgress::Paint(HDC dc, const RECT& rect) {
+  if (!m_picture || !m_fadeTick.IsPending()) return;
   const int size = kIconPixels * m_scaleTenths / kFullTenths;
   // A copy for each size that the icon passes through is kept with the picture, so each tick only copies one.
   m_picture.DrawKept(dc, win::CenteredIn(rect, {size, size}));

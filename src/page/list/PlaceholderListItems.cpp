@@ -25,9 +25,10 @@ CPlaceholderTile::CPlaceholderTile(CElement line, const CElement& source) : m_li
 void CPlaceholderTile::Show(bool show) {
   if (!m_tile || !m_line) return;
   DetachElement(*m_tile);
-  if (!show) return;
-  m_tile->Show();
-  m_line.Append(*m_tile);
+  if (show) {
+    m_tile->Show();
+    m_line.Append(*m_tile);
+  }
   m_line.Relayout();
 }
 

@@ -188,7 +188,7 @@ bool CScanList::FinishGroup(IItem* category) {
   if (const auto hidden = m_hiddenCounts.find(category->GetId()); hidden != m_hiddenCounts.end()) {
     group->SetIgnoredCount(hidden->second);
   }
-  // Also without kept programs, since the user may keep one later.
+  // Mends a program kept later left out of reach: the kept programs' tile comes also while none is kept.
   if (group->IsSoftware() && !group->GetMoreRow()) group->AddRow(CreateMoreRow(*group));
   return true;
 }
@@ -230,6 +230,7 @@ bool CScanList::FillOtherGroup() {
 
   const bool hasDrawer = m_otherGroup->GetHiddenCount() > 0;
   if (hasDrawer && !m_otherGroup->GetMoreRow()) m_otherGroup->AddRow(CreateMoreRow(*m_otherGroup));
+  // Mends the other group's ring turning for ever, since its item takes part in scans: its scanning look ends here.
   m_otherGroup->FinishScanningLook();
   return hasDrawer;
 }

@@ -172,7 +172,7 @@ void CScanListGroup::FinishScanningLook() {
     m_loadingRow.reset();
     return;
   }
-  // Its last tile is the only way to the kept programs and to the drawer.
+  // Mends kept programs and hidden findings put out of reach: a group whose last tile leads to them stays.
   const bool leadsToHiddenRows = GetHiddenCount() > 0 && (IsSoftware() || m_moreRow);
   if (leadsToHiddenRows) return;
   m_separator.Reset();
@@ -248,7 +248,7 @@ void CScanListGroup::OnGroupCheckClicked() {
     m_visibleRows[index]->SetCheck(check, CheckNotice::ByCaller);
     if (!alive) return;
   }
-  // Mends a cloud finding's amount read before its rows changed: the texts are worked out after.
+  // The amounts are read after the rows changed, so that a cloud finding shows its new one.
   for (const auto& row : m_visibleRows) RefreshRow(*row);
   UpdateHeaderText();
   if (IScanListItemCallback* owner = m_list.GetRowCallback()) {
@@ -265,7 +265,7 @@ void CScanListGroup::OnItemCheckChanged(IItem* item, bool recompute) {
     IListItem& row = *m_visibleRows[*index];
     RefreshRow(row);
     if (IsEmptiedPluginGroup(item)) RemoveRow(&row, /*ignore=*/false);
-    // Mends moving a last row that never became visible: only a cleanable item is added.
+    // Mends an emptied plug-in group added again as a hidden row at each report: only a cleanable one is added.
   } else if (HasItemId(item->GetParent(), kPluginCategoryId) && IsItemCleanable(item, /*needAmount=*/true)) {
     AddItemInOrder(item);
   }

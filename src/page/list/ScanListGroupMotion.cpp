@@ -88,6 +88,7 @@ void CScanListGroup::SetExpanded(bool expanded, bool animate) {
   FinishResize();
   if (expanded == m_expanded || m_area.IsEmpty()) return;
   m_expanded = expanded;
+  // Mends a separator that went to the end of the list after a collapse: it stays under its group, shown or hidden.
   ShowElement(*m_separator, expanded);
   m_header->ShowExpandButton(expanded);
   UpdateHiddenCountText();

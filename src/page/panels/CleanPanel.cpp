@@ -72,15 +72,14 @@ void CCleanPanel::Show() {
   list.SetAllExpanded(true);
 
   CCleanResultData& result = GetCleanResultData();
-  result.Reset();
   result.SetUncleanCount(list.CountUncheckedEntries());
   m_tally.emplace(result, list.CollectGroupItems());
 
   m_priority.emplace();
   m_stateA = 1;
   m_stateB = 2;
-  m_top.SetDescText(LoadStringByName(L"IDS_TOP_CLEAN_DESC"));
   StartClean();
+  m_top.SetDescText(LoadStringByName(L"IDS_TOP_CLEAN_DESC"));
 }
 
 void CCleanPanel::Hide() {
@@ -124,14 +123,12 @@ void CCleanPanel::StopCleaning() {
 }
 
 void CCleanPanel::OnBegin(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG, LONGLONG) {
-  // While the request waits, the reports are those of whoever keeps the engine busy.
-  if (m_request.IsWaiting() || !item || item->GetType() != ItemType::Category) return;
+  if (!item || item->GetType() != ItemType::Category) return;
   Queue(true, kind, item);
   if (HasItemId(item, kSoftCategoryId)) QueueUncheckedSoftwareRows(nullptr);
 }
 
 void CCleanPanel::OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG) {
-  if (m_request.IsWaiting()) return;
   if (kind == DATA_CALLBACK_TYPE::Clean) {
     OnCleanEnded();
   } else if (item) {

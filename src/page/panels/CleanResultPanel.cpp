@@ -70,6 +70,7 @@ void CCleanResultPanel::Show() {
   LoadPromotionPage();
   GetClickStat().ReportClick(L"clean_complete");
   m_scan = CScanList::GetInstance().LastScanSummary();
+  GetCleanResultData().SortCategoryResults();
   BuildSections();
   UpdateSummary();
   CBasePanel::Show();
@@ -193,6 +194,7 @@ void CCleanResultPanel::ClearResultLists() {
   RefreshRemaining();
 }
 
+// Mends findings whose clean then failed vanishing from the list: the chosen rows stay, busy, until their report.
 void CCleanResultPanel::OnCleanRemaining() {
   m_chosen = m_remaining->GetCheckedFindings();
   m_held = m_chosen;
@@ -269,13 +271,13 @@ void CCleanResultPanel::OnBegin(DATA_CALLBACK_TYPE kind, IItem*, LONGLONG, LONGL
 void CCleanResultPanel::OnEnd(DATA_CALLBACK_TYPE kind, IItem* item, LONGLONG value1, LONGLONG) {
   if (!m_run) return;
   if (kind == DATA_CALLBACK_TYPE::TerminateAndCleanItem) {
+    if (m_top.GetScannedSize() > 0) m_top.SetScannedSize(0);
     if (item) OnItemEnded(item, static_cast<HRESULT>(value1));
     return;
   }
   // Mends counting a clean twice: only the bytes that this run newly freed are recorded, once.
   GetDataEngineHolder().RecordLastClean(m_run->FreedBytes());
   UpdateTopArea();
-  m_top.NotifyMainWindowIcon(kBackgroundStyle);
   EndCloseAndClean();
   GetCleanResultData().SortCategoryResults();
   UpdateSummary();

@@ -1,7 +1,6 @@
 #include "page/panels/CleanRiskUIPage.h"
 
 #include <algorithm>
-#include <set>
 
 #include "core/text/SizeText.h"
 #include "core/ui/Dpi.h"
@@ -91,18 +90,13 @@ void CCleanRiskUIPage::AddRow(IItem* item) {
 }
 
 void CCleanRiskUIPage::ShowIcon(const CElement& picture, IItem* item) {
-  if (IsSoftItem(item)) return ShowIconFile(picture, item->GetIcon(), kIconPixels);
-
-  // An entry of a group has no icon of its own.
+  // An entry of a group has no icon of its own; a program names its icon itself.
   IItem* const parent = item->GetParent();
-  IItem* const bearer = parent ? parent : item;
-  const std::wstring path = GetItemIconPath(bearer);
-  const vistrel::ImageValue image = bearer->GetIcon()[0] == L'\\' ? GetImageByName(path) : vistrel::kNoImage;
-  if (image != vistrel::kNoImage) {
-    picture.SetImage(image);
-  } else {
-    ShowIconFile(picture, path, kIconPixels);
-  }
+  IItem* const bearer = IsSoftItem(item) || !parent ? item : parent;
+  const std::wstring icon = IsSoftItem(item) ? item->GetIcon() : GetItemIconPath(bearer);
+  if (bearer->GetIcon()[0] != L'\\') return ShowIconFile(picture, icon, kIconPixels);
+  picture.SetImage(GetImageByName(icon));
+  picture.Show();
 }
 
 void CCleanRiskUIPage::ShowNameAndSize(const CElement& row, IItem* item) {
@@ -183,10 +177,7 @@ void CCleanRiskUIPage::LeaveOneOut(const CElement& row) {
 }
 
 void CCleanRiskUIPage::LeaveAllOut() {
-  // Each report has the totals summed anew, so a group is reported once however many of its entries go.
-  std::set<IItem*> changed;
-  for (const auto& item : m_items) changed.insert(LeaveOutRiskyItem(item.Get()));
-  for (IItem* item : changed) Report(item, PopUICommand::LeftOut);
+  for (const auto& item : m_items) Report(LeaveOutRiskyItem(item.Get()), PopUICommand::LeftOut);
   Report(nullptr, PopUICommand::LeftOut);
   End(kGoOn);
 }

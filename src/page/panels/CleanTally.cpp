@@ -28,6 +28,7 @@ CCleanTally::CCleanTally(CCleanResultData& result, const std::vector<IItem*>& ca
   }
 }
 
+// Mends counting again what a detail dialog or an earlier round removed and recorded: only this clean's part counts.
 CCleanTally::Cleaned CCleanTally::NewlyCleaned(IItem* finding) const {
   const auto known = m_cleanedBefore.find(finding);
   const Cleaned before = known != m_cleanedBefore.end() ? known->second : Cleaned{};
@@ -40,29 +41,39 @@ void CCleanTally::NoteReport(IItem* item, HRESULT outcome) {
     if (NewlyCleaned(item).count > 0) m_result.AddCleanedItem(item);
     return;
   }
+  // Mends a failed removal shown as cleaned: a program or plug-in that did not go is not listed and asks no restart.
   if (outcome != S_OK || !(IsSoftItem(item) || IsPluginItem(item))) return;
   if (item->NeedsReboot()) m_result.SetNeedsReboot(true);
   if (IsSoftItem(item)) m_result.AddCleanedItem(item);
 }
 
-// A finding that failed half-way counts with what did go, unless it is a program.
+// Mends a program that failed counted as removed: a program, also the last of its category, counts only when it went.
 void CCleanTally::AddFinding(IItem* finding, HRESULT outcome) {
+  if (!finding->GetCheck()) return;
   const Cleaned cleaned = NewlyCleaned(finding);
   const ItemUnit unit = finding->GetUnit();
-  if (unit == ItemUnit::Bytes) {
+  if (outcome == S_OK) {
+    if (unit == ItemUnit::Bytes) {
+      m_totalSize += cleaned.size;
+      m_categoryAmount += cleaned.size;
+    } else if (unit == ItemUnit::SoftwareBytes) {
+      ++m_categoryCount;
+      m_categoryAmount += cleaned.size;
+    } else if (IsCountedUnit(unit) && !IsPluginItem(finding)) {
+      m_categoryAmount += cleaned.count;
+    }
+    return;
+  }
+  if (outcome != kItemHeld) return;
+
+  if (IsTrashItem(finding) && !IsPluginItem(finding)) {
     m_totalSize += cleaned.size;
     m_categoryAmount += cleaned.size;
-  } else if (unit == ItemUnit::SoftwareBytes && finding->GetCheck() && outcome == S_OK) {
-    ++m_categoryCount;
-    m_categoryAmount += cleaned.size;
-  } else if (IsCountedUnit(unit) && !IsPluginItem(finding)) {
+  } else if (!IsPluginItem(finding)) {
     m_categoryAmount += cleaned.count;
   }
-
   IItem* const category = finding->GetParent();
-  if (outcome == kItemHeld && category && SumItemAmount(finding, true) > 0) {
-    m_result.AddBlockedItem(finding, category->GetId());
-  }
+  if (category && SumItemAmount(finding, true) > 0) m_result.AddBlockedItem(finding, category->GetId());
 }
 
 void CCleanTally::AddPlugin(IItem* plugin, HRESULT outcome) {

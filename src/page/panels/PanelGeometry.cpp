@@ -17,6 +17,7 @@ RECT GetAreaBelowBanner(IMainDlgCallback& page) {
     const RECT banner = top->GetSite().Rect();
     area = {banner.left, banner.bottom, banner.right, area.bottom};
   }
+  // Mends the list's last tiles hidden under the page's links, out of reach: the area ends above the links.
   if (const CElement bar = root.Find(Id::LinkBar); bar && bar.IsVisible() && bar.Rect().top > area.top) {
     area.bottom = bar.Rect().top;
   }

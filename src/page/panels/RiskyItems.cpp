@@ -36,12 +36,16 @@ void SortRiskyItems(ItemList& items) {
 }
 
 IItem* LeaveOutRiskyItem(IItem* finding) {
-  if (IsCloudItem(finding)) SetDetailRowsCheck(finding, false);
-  finding->SetCheck(FALSE, TRUE);
+  if (IsCloudItem(finding)) {
+    SetDetailRowsCheck(finding, false);
+  } else {
+    finding->SetCheck(FALSE, TRUE);
+  }
   GetDataEngineHolder().SetItemIgnored(finding, true);
 
+  if (IsSoftItem(finding)) return finding;
   IItem* const parent = finding->GetParent();
-  if (!parent || IsSoftItem(finding)) return finding;
+  if (!parent) return nullptr;
   const ItemList siblings = GetItemChildren(parent);
   parent->SetCheck(std::ranges::any_of(siblings, [](const auto& item) { return item->GetCheck(); }), FALSE);
   // Mends a tile left ticked: a finding right under its category is reported itself.

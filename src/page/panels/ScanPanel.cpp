@@ -97,10 +97,7 @@ void CScanPanel::Show() {
   m_delivering = true;
   m_tally = {};
   m_result = {};
-  // The clean result had the main window leave the banner's colour.
-  m_top.SetScannedSize(0, m_owner.GetCurrentPanelId() == PanelId::CleanResult);
-  m_top.SetCleanAllowed(false);
-  m_top.SetProgressPos(1);
+  m_top.SetScannedSize(0);
   ReportComponentSelection();
 
   CScanList& list = CScanList::GetInstance();
@@ -195,6 +192,7 @@ void CScanPanel::OnScanBegan() {
   m_owner.Notify(PageNotice::ScanLevelChanged, kLevelNothing);
   m_progressStep = 1;
   m_top.SetTitleText(LoadStringByName(L"IDS_SCANNING"));
+  m_top.SetProgressPos(m_progressStep);
   m_top.SetScanOutcome({});
   Queue(true, DATA_CALLBACK_TYPE::Scan);
 }
@@ -353,6 +351,7 @@ void CScanPanel::HandOverResults() {
   m_top.SetScanOutcome({.finished = true, .cancelled = m_result.cancelled});
   m_owner.Notify(PageNotice::ReplayResults);
   if (m_result.cancelled) m_owner.Notify(PageNotice::ClearPageState);
+  m_top.ShowScanSummary(m_result);
 }
 
 }  // namespace tidex

@@ -36,7 +36,10 @@ bool HasFindings(IItem* category) {
 }
 
 bool NeedsAttention(IItem* category) {
-  if (HasItemId(category, kPluginCategoryId)) return GetMinPluginGroupIndex(category) <= kOptionalPluginGroup;
+  if (HasItemId(category, kPluginCategoryId)) {
+    const int lowest = GetMinPluginGroupIndex(category);
+    return lowest >= 1 && lowest <= kOptionalPluginGroup;
+  }
   if (HasItemId(category, kSoftCategoryId)) return GetMinSoftClass(category) <= SoftClass::Suggested;
   return IsTrashItem(category);
 }
@@ -52,12 +55,11 @@ bool NeedsPluginConfirmation(IItem* item) {
   return (index == kOptionalPluginGroup || index == kKeptPluginGroup) && item->HasChildren();
 }
 
-bool AskToUninstall(IItem* program, HWND pageWindow) {
+bool AskToUninstall(IItem* program) {
   std::wstring question = LoadStringByName(L"IDS_CHECK_SOFT_ITEM_MSG");
   if (question.empty()) question = L"确定要卸载“%s”吗？";
-  const HWND mainWindow = GetMainWindow();
-  return ShowProxyMessageBox(IsWindow(mainWindow) ? mainWindow : pageWindow, win::Format(question, program->GetName()),
-                             kSuiteCaption, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
+  return ShowProxyMessageBox(GetMainWindow(), win::Format(question, program->GetName()), kSuiteCaption,
+                             MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK;
 }
 
 ScanSummary SumFindings(ScanOutcome outcome) {
@@ -269,7 +271,7 @@ ConfirmAnswer CScanResultPanel::ConfirmCheck(IItem* item) {
   if (!item) return ConfirmAnswer::LeaveUnchecked;
   const ComPtr<IItem> keepAlive = item;
   if (NeedsPluginConfirmation(item)) return ConfirmPluginGroup(item);
-  if (IsSoftItem(item) && !AskToUninstall(item, m_site.Window())) return ConfirmAnswer::LeaveUnchecked;
+  if (IsSoftItem(item) && !AskToUninstall(item)) return ConfirmAnswer::LeaveUnchecked;
   return ConfirmAnswer::Check;
 }
 
@@ -294,8 +296,12 @@ void CScanResultPanel::OnPopUICommand(IItem* item, PopUICommand command, IItem* 
   CScanList& list = CScanList::GetInstance();
   switch (command) {
     case PopUICommand::CheckChanged:
-    case PopUICommand::LeftOut:
+      if (!item) break;
       list.OnItemCheckChanged(item, false);
+      RefreshSelection();
+      break;
+    case PopUICommand::LeftOut:
+      if (item) list.OnItemCheckChanged(item, false);
       RefreshSelection();
       break;
     case PopUICommand::Cleaned:

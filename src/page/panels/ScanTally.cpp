@@ -59,7 +59,7 @@ int CScanTally::CountOther(IItem* finding) {
   const bool program = IsSoftItem(finding);
   if (!program && finding->GetCount() <= 0 && finding->GetSize() <= 0) return kLevelNothing;
   ++m_summary.foundCount;
-  if (IsPluginItem(finding)) return GetPluginGroupLevel(finding);
+  if (IsPluginItem(finding)) return finding->GetCount() > 0 ? GetPluginGroupLevel(finding) : kLevelNothing;
   return !program && finding->GetCheck() && finding->IsInstalled() ? kLevelAdvised : kLevelNothing;
 }
 

@@ -95,11 +95,6 @@ void CStartPanel::Show() {
   CheckSoftIconVersion();
 }
 
-void CStartPanel::Hide() {
-  m_slide.Cancel();
-  CBasePanel::Hide();
-}
-
 void CStartPanel::OnCommand(PageNotice code, int) {
   if (code == PageNotice::StartScan) SlideOut();
 }

@@ -12,7 +12,6 @@ class CStartPanel final : public CBasePanel {
 
   bool Create() override;
   void Show() override;
-  void Hide() override;
   PanelId GetPanelId() const override { return PanelId::Start; }
   ElementId GetElementId() const override;
   void OnCommand(PageNotice code, int value) override;

@@ -112,7 +112,7 @@ bool CTopPanel::Bind() {
 
   SetTextStyle(L"tidex_top_desc", m_description);
   SetUpTitle();
-  for (const CElement& button : {m_scanButton, m_cleanButton, m_rescanLink, m_cancelButton}) Advise(button);
+  for (const CElement& button : {m_scanButton, m_cleanButton, m_rescanLink, m_cancelButton, m_note}) Advise(button);
   // Mends a press aimed at the cancel button that cleaned: the clean button takes its place when a scan ends.
   GuardPresses(m_cleanButton);
   CreateControls();

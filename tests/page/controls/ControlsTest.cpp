@@ -135,10 +135,14 @@ class ControlsTest : public testing::Test, public IDrawIconCtrlCallback, public 
  protected:
   void OnIconHover(bool hovered, const CElement&) override { m_heard.push_back(hovered ? L"hover" : L"leave"); }
   void OnIconClicked(const CElement&) override { m_heard.push_back(L"click"); }
-  void OnProgressStep(const std::wstring& name, const std::wstring&) override { m_heard.push_back(name); }
+  void OnProgressStep(const std::wstring& name, const std::wstring&) override {
+    m_heard.push_back(name);
+    if (m_onProgressStep) m_onProgressStep();
+  }
 
   CControlStage m_stage;
   std::vector<std::wstring> m_heard;
+  std::function<void()> m_onProgressStep;
   win::CLifetime m_lifetime;
 };
 
@@ -176,7 +180,8 @@ TEST_F(ControlsTest, PicturesAreDrawnGreyAndABorderNeedsItsTree) {
   EXPECT_EQ(m_stage.PixelAt(225, 5), RGB(222, 222, 222));
 }
 
-// Pins a mend: a clear forgets the current name too.
+// Pins mends: a clear forgets the current name too, and an owner that clears the queue when it hears of an icon
+// gets none started from the empty queue.
 TEST_F(ControlsTest, ScanProgressReportsEachIconOnceAndNoneAfterClear) {
   const auto progress = CreateScanProgress({0, 0, 24, 24}, m_stage.Root());
   progress->SetCallback(m_lifetime.Weak<IScanProgressCallback>(this));
@@ -192,6 +197,13 @@ TEST_F(ControlsTest, ScanProgressReportsEachIconOnceAndNoneAfterClear) {
   progress->ShowNext(true);
   ASSERT_TRUE(PumpUntil([&] { return m_heard.size() >= 3; }));
   EXPECT_THAT(m_heard, ElementsAre(L"a", L"b", L"c"));
+
+  m_onProgressStep = [&] { progress->Clear(); };
+  for (const wchar_t* name : {L"d", L"dropped"}) progress->AddIcon(name, 1, L"missing.png");
+  EXPECT_TRUE(progress->ShowNext(false));
+  EXPECT_FALSE(progress->ShowNext(false));
+  EXPECT_THAT(m_heard, ElementsAre(L"a", L"b", L"c", L"d"));
+  m_onProgressStep = nullptr;
 }
 
 // Pins a mend: the bar's timers end with it.

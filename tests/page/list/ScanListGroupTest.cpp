@@ -76,6 +76,7 @@ TEST_F(ScanListGroupTest, TilesCloseRanksAndAnEmptyLastLineGoes) {
   EXPECT_EQ(Group(L"101").GetSelectedSum(), 7 * 1024);
 }
 
+// Pins a mend: the kept programs' tile is there before any program is kept.
 TEST_F(ScanListGroupTest, AKeptProgramLeavesTheTilesAndComesBackToItsPlace) {
   ResetToEmptySample(SoftwareRules());
   for (int index = 0; index < 7; ++index)
@@ -106,6 +107,7 @@ TEST_F(ScanListGroupTest, AKeptProgramLeavesTheTilesAndComesBackToItsPlace) {
   EXPECT_EQ(keptCount.Text(), L"0款");
 }
 
+// Pins a mend: a group of kept programs alone stays on the list.
 TEST_F(ScanListGroupTest, KeptProgramsStayWithinReachWhenNoOtherIsLeft) {
   ResetToEmptySample(SoftwareRules());
   sample::AddProgram({.id = L"p"});
@@ -134,6 +136,7 @@ TEST_F(ScanListGroupTest, ALiveScanOnlyCountsKeptProgramsAndAsksAboutNone) {
   EXPECT_EQ(Group(L"601").GetMoreRow()->GetSiteRef().Find(TileId::StatusText).Text(), L"2款");
 }
 
+// Pins a mend: an emptied plug-in group is not added again among the hidden rows.
 TEST_F(ScanListGroupTest, APluginGroupHasATileWhileItHasPlugins) {
   ResetToEmptySample(PluginRules());
   sample::AddPlugin({.id = L"bad"});
@@ -146,9 +149,11 @@ TEST_F(ScanListGroupTest, APluginGroupHasATileWhileItHasPlugins) {
   CItemBase* plugin = CItemBase::From(group->GetChild(0));
   plugin->AccountCleanedCount(1);
   // The second report finds no tile, and must neither add one nor move another.
+  const size_t hidden = Group(L"701").GetHiddenRows().size();
   for (int report = 0; report < 2; ++report) {
     m_list.OnItemCheckChanged(group, /*recompute=*/true);
     EXPECT_EQ(Tiles(L"701"), L"p5");
+    EXPECT_EQ(Group(L"701").GetHiddenRows().size(), hidden);
   }
   EXPECT_FALSE(m_list.HasResults());
 

@@ -119,9 +119,11 @@ TEST_F(ScanListMotionTest, ClearingEndsEveryAnimationAndReleasesTheQueue) {
   PumpPast(900);
 }
 
+// Pins a mend: the separator stays under its group.
 TEST_F(ScanListMotionTest, AGroupCollapsesToItsTitleRowAndBack) {
   LayOutNumberedJunk(8, 1);
   ShowResults();
+  ASSERT_TRUE(m_list.CreateOtherGroup(kOtherGroupId, L"Other", 0));
   const LONG content = ContentHeight();
   m_driver.Click(HeaderPart(L"101", GroupId::ExpandButton).Get());
   ASSERT_TRUE(WaitUntilAtRest(L"101"));
@@ -132,6 +134,7 @@ TEST_F(ScanListMotionTest, AGroupCollapsesToItsTitleRowAndBack) {
   ASSERT_TRUE(WaitUntilAtRest(L"101"));
   EXPECT_EQ(ContentHeight(), content);
   EXPECT_EQ(HeaderPart(L"101", GroupId::HiddenCount).Text(), L"");
+  EXPECT_FALSE(m_list.GetElement().ChildAt(Group(L"101").GetElement().Index() + 1).Find(GroupId::Title));
 
   m_driver.Click(HeaderPart(L"101", GroupId::ExpandButton).Get());
   m_list.SetAllExpanded(true);

@@ -52,6 +52,7 @@ TEST_F(ScanListTest, ALiveScanPutsTheNewestGroupFirstAndTheResultPutsItLast) {
   EXPECT_EQ(m_list.FindGroupOfRow(GetItemRow(Item(L"trace"))), &Group(L"201"));
 }
 
+// Pins a mend: the other group's ring stops when the group is filled.
 TEST_F(ScanListTest, TheOtherGroupGathersHiddenRowsOncePerNameAndIsNeverCleaned) {
   ScanTwoCategories();
   for (const wchar_t* id : {L"101", L"201"}) AddFinishedGroup(Item(id));
