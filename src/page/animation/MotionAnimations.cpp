@@ -65,7 +65,8 @@ void CMotionAnimation::MotionThreadProc(const std::shared_ptr<Run>& run) {
     if (run->cancelled) return;
     elapsed = GetTickCount() - startTick;
     const int offset = DeceleratedOffset(motion.distance, motion.durationMs, elapsed);
-    // A busy UI thread gets one step with the newest offset, not a queue of stale ones.
+    // Mends a motion that lagged far behind its clock: a step a millisecond queued more repaints than a busy UI thread
+    // takes, so it gets one step with the newest offset, not a queue of stale ones.
     if (run->offset.exchange(offset) == offset || run->stepPosted.exchange(true)) continue;
     uiThread.Post([run] {
       run->stepPosted = false;

@@ -69,7 +69,8 @@ void CScanProgress::FinishIcon() {
 void CScanProgress::Paint(HDC dc, const RECT& rect) {
   if (!m_picture || !m_fadeTick.IsPending()) return;
   const int size = kIconPixels * m_scaleTenths / kFullTenths;
-  // A copy for each size that the icon passes through is kept with the picture, so each tick only copies one.
+  // Mends a cut icon: the whole picture is drawn where the steps take its 24 by 24 source, since the theme's category
+  // pictures are larger. A copy for each size that the icon passes through is kept, so each tick only copies one.
   m_picture.DrawKept(dc, win::CenteredIn(rect, {size, size}));
 }
 

@@ -301,7 +301,8 @@ void CScanPanel::ShowFinding(IItem* item) {
     CScanList::GetInstance().AddItem(m_category->GetId(), item, true);
   }
   ShowWhatIsScanned(win::Format(L"%s-%s", parent->GetName(), item->GetName()));
-  // The totals walk the whole tree, which is too much to do for each of thousands of findings.
+  // Departs from showing the totals at every finding, since they walk the whole tree: with thousands of findings that
+  // held the UI thread through most of a scan. They show at most every 100 ms.
   if (!m_totalsRefresh.IsPending()) m_totalsRefresh.Start(kTotalsRefreshMs, [this] { ShowTotalsSoFar(); });
 }
 
