@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
+#include <tlhelp32.h>
 
+#include <set>
+
+#include "core/threads/UIThreadWindow.h"
 #include "page/animation/AnimMgr.h"
 #include "page/animation/MotionAnimations.h"
 #include "page/animation/TimedAnimations.h"
 #include "page/controls/ControlStage.h"
 #include "support/MessagePump.h"
 #include "win/Geometry.h"
+#include "win/Handles.h"
 
 namespace tidex::test {
 namespace {
@@ -131,6 +136,44 @@ TEST_F(AnimationTest, AMotionThatIsStoppedFinishedOrDestroyedDropsWhatItHasPoste
     EXPECT_EQ(m_frame.Rect().left, left) << name;
     EXPECT_EQ(m_ends, ends) << name;
   }
+}
+
+std::set<DWORD> ThreadsOfThisProcess() {
+  std::set<DWORD> threads;
+  const win::UniqueHandle snapshot(CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0));
+  THREADENTRY32 entry{.dwSize = sizeof(entry)};
+  for (BOOL more = Thread32First(snapshot.get(), &entry); more; more = Thread32Next(snapshot.get(), &entry)) {
+    if (entry.th32OwnerProcessID == GetCurrentProcessId()) threads.insert(entry.th32ThreadID);
+  }
+  return threads;
+}
+
+// Pins a mend: a UI thread that is busy while a motion runs finds one step with the newest offset waiting, and the
+// end, rather than a step for every millisecond; the motion still arrives exactly.
+TEST_F(AnimationTest, AMotionLeavesABusyUIThreadOneStepAndItsEnd) {
+  PumpPending();
+  const std::set<DWORD> before = ThreadsOfThisProcess();
+  auto move = std::make_unique<CAnimationStyleMoveNB>(m_frame, 0, 300, 60, MoveDirection::Right);
+  move->SetCallback(this);
+  move->Start();
+  std::vector<win::UniqueHandle> motionThreads;
+  for (const DWORD thread : ThreadsOfThisProcess()) {
+    if (!before.contains(thread)) motionThreads.emplace_back(OpenThread(SYNCHRONIZE, FALSE, thread));
+  }
+  ASSERT_EQ(motionThreads.size(), 1u);
+  // Busy: nothing of the queue is taken until the motion has ended.
+  ASSERT_EQ(WaitForSingleObject(motionThreads[0].get(), kPatienceMs), WAIT_OBJECT_0);
+
+  const HWND window = CUIThreadWindow::GetInstance().Handle();
+  int waiting = 0;
+  MSG message;
+  while (PeekMessageW(&message, window, WM_UITHREAD_POSTCALL, WM_UITHREAD_POSTCALL, PM_REMOVE)) {
+    ++waiting;
+    DispatchMessageW(&message);
+  }
+  EXPECT_LE(waiting, 2);
+  EXPECT_EQ(m_frame.Rect().left, 300);
+  EXPECT_THAT(m_ends, ElementsAre(AnimationEnd::Arrived));
 }
 
 }  // namespace
