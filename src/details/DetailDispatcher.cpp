@@ -54,8 +54,8 @@ class CDialogHold {
 class CDetailDialogLauncher final : public IDetailDialogLauncher {
  public:
   // A dialog is centred on its owner wherever its tile lies.
-  bool ShowItemDetail(HWND owner, IItem* item, IPopUICallBack* callback, bool trusted, POINT) override {
-    return ShowItemDetailDialog(owner, GetDetailDialogGuard(), item, callback, trusted);
+  bool ShowItemDetail(HWND owner, IItem* item, IPopUICallBack* callback, bool trusted, POINT centre) override {
+    return ShowItemDetailDialog(owner, GetDetailDialogGuard(), item, callback, trusted, centre);
   }
 
   void ShowIgnoredPrograms(HWND owner, CScanListGroup* softwareGroup, IIgnoreSoftPanelCallback* callback) override {
@@ -80,7 +80,7 @@ bool& GetDetailDialogGuard() {
   return noneOpen;
 }
 
-bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted) {
+bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted, POINT point) {
   // Mends a dialog over another modal window, whose closing gave the page back under it: none opens then.
   if (!guard || win::IsUnderModalWindow(owner)) return false;
   // The guard is let go before the dialog is destroyed.
@@ -89,7 +89,7 @@ bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* 
   dialog = MakeDetailDialog(ChooseDetailDialog(item, trusted));
   if (!dialog) return false;
 
-  dialog->SetItem(item);
+  dialog->SetItem(item, point);
   dialog->SetPopUICallBack(callback);
   dialog->SetOwnerWindow(owner);
   dialog->DoModal(owner);

@@ -15,8 +15,10 @@ DetailDialogKind ChooseDetailDialog(IItem* item, bool trusted);
 // True while no detail dialog is open.
 bool& GetDetailDialogGuard();
 
-// Runs the dialog modally over `owner`. False, with nothing shown, while another one is open.
-bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted);
+// Runs the dialog modally over `owner`; `point` is the row's centre in screen coordinates. False, with nothing shown,
+// while another one is open.
+bool ShowItemDetailDialog(HWND owner, bool& guard, IItem* item, IPopUICallBack* callback, bool trusted,
+                          POINT point = {});
 
 // What the scan result panel opens the dialogs through.
 IDetailDialogLauncher& GetDetailDialogLauncher();

@@ -238,6 +238,7 @@ TEST_F(CPluginDetailPanelTest, ALinkCleansItsPluginAloneAndAFailureIsNoSuccess) 
   EXPECT_TRUE(m_driver.IsEnabled(Id::CleanButton));
 }
 
+// Pins a mend: while a warning stands, the clean button cannot start a clean that would replace it.
 TEST_F(CPluginDetailPanelTest, OnePluginHeldByAProgramIsClosedOnlyWhenTheUserAgrees) {
   sample::AddPlugin({.id = L"p", .title = L"P", .cleanType = PluginCleanType::Optional, .heldBy = 0x08});
   sample::AddPlugin({.id = L"q", .title = L"Q", .cleanType = PluginCleanType::Optional});

@@ -230,7 +230,7 @@ void CCloudDetailPanel::Clean() {
     const LONGLONG size = SumCheckedDetailSize(child.Get(), &count);
     if (count > 0) run.chosen[child.Get()] = {size, count};
   }
-  // Mends a dialog stuck cleaning after a refusal: nothing is locked until the engine takes the clean.
+  // Mends a refused clean shown as running until the dialog is closed: nothing is locked until the engine takes it.
   if (!m_clean.Start(CleanOperation::Clean, children)) return;
 
   m_run = std::move(run);

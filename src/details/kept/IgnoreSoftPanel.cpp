@@ -170,7 +170,8 @@ void CIgnoreSoftPanel::Restore(const CElement& row) {
 }
 
 void CIgnoreSoftPanel::Uninstall() {
-  // Mends controls disabled for good by a request that no engine takes: nothing is locked until one does.
+  // Mends an uninstall that no engine takes shown as running until the dialog is closed: nothing is locked until one
+  // does.
   if (!m_clean.Start(CleanOperation::CleanSelection, TickedPrograms())) return;
   SetLocked(true);
   OnItemCleanBegin(m_clean.PendingItems().front().Get());

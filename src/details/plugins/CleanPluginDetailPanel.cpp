@@ -303,6 +303,7 @@ void CCleanPluginDetailPanel::OnTrustRow(const CElement& link) {
 }
 
 void CCleanPluginDetailPanel::OnCleanAll() {
+  // Mends a click that replaced a running clean: a start while one is prepared or runs does nothing.
   if (m_clean.IsRunning() || m_warningShown) return;
   ReportDetailClick(DetailClick::CleanAll);
   const ItemList plugins = GetGroupPlugins(Item());
@@ -315,6 +316,7 @@ void CCleanPluginDetailPanel::OnCleanAll() {
 }
 
 void CCleanPluginDetailPanel::CleanRow(IItem* plugin) {
+  // Mends a click that replaced a running clean: a start while one is prepared or runs does nothing.
   if (m_clean.IsRunning() || m_warningShown) return;
   ReportDetailClick(DetailClick::CleanEntry);
   if (plugin->IsProcessRunning()) {

@@ -156,7 +156,7 @@ void CScanDetailPanel::OnRowCheck(IItem* entry) {
   UpdateSelectAll();
 }
 
-// Unlike the choice of a single entry, this one is not remembered for the next scan.
+// The choice of all entries at once is not remembered for the next scan.
 void CScanDetailPanel::OnSelectAll(bool checked) {
   for (const auto& entry : m_list.Entries()) entry->SetCheck(checked, TRUE);
   OnSelectionChanged();
@@ -174,6 +174,7 @@ void CScanDetailPanel::OnRestoreDefaults() {
 
 void CScanDetailPanel::OnSelectionChanged() {
   m_list.RefreshChecks();
+  m_list.RestyleRows();
   SyncItemCheck(AnyEntryChecked(Item()));
   UpdateActions(WhenEmpty::DisableButton);
 }

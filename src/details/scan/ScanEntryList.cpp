@@ -6,6 +6,7 @@
 #include "core/ui/AtlAdviser.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
+#include "core/ui/Styles.h"
 #include "details/scan/ScanDetailIds.h"
 #include "details/scan/ScanEntries.h"
 #include "details/shared/DetailElements.h"
@@ -25,6 +26,10 @@ constexpr int kLineGrowthWithoutSize = 60;
 
 bool HasSize(IItem* entry) {
   return entry->GetUnit() == ItemUnit::Bytes;
+}
+
+const wchar_t* AmountStyle(IItem* entry) {
+  return entry->GetCount() == 0 ? kDetailDoneStyle : kDetailAmountStyle;
 }
 
 bool CanExpand(IItem* entry) {
@@ -78,10 +83,18 @@ void CScanEntryList::AddRow(IItem* entry) {
   if (entry->IsNoDetail()) name = AppendNote(name, m_page.LoadStringByName(L"IDS_DETAIL_ITEM_NO_DETAIL"));
   ShowLabel(row.Find(Id::RowName), name, kDetailNameStyle);
 
-  if (const CElement count = row.Find(Id::RowCount); count && !HasSize(entry)) {
-    count.SetRect(win::Offset(count.Rect(), ScaleForDpi(kCountShiftWithoutSize), 0));
+  const CElement count = row.Find(Id::RowCount);
+  if (count && !HasSize(entry)) count.SetRect(win::Offset(count.Rect(), ScaleForDpi(kCountShiftWithoutSize), 0));
+  const wchar_t* format = HasSize(entry) ? L"IDS_DETAIL_ITEM_TRASH_COUNT" : L"IDS_DETAIL_ITEM_TRACE_SIZE";
+  ShowLabel(count, win::Format(m_page.LoadStringByName(format), entry->GetCount()), AmountStyle(entry));
+  if (HasSize(entry) || entry->GetUnit() == ItemUnit::Entries) {
+    RefreshSizeText(entry, row);
+  } else if (const CElement size = row.Find(Id::RowSize)) {
+    // Any other unit keeps the size text that the theme gives.
+    SetTextStyle(AmountStyle(entry), size);
+    size.ModifyFormat(vistrel::kFormatVCenter);
+    size.SetAutoWidth();
   }
-  RefreshCountText(entry, row);
   PrepareLink(row.Find(Id::RowCleanLink), m_sink);
   // Mends a second press that reached the next row: the rows below a cleaned one move up.
   m_sink.GuardPresses(row.Find(Id::RowCleanLink));
@@ -89,6 +102,23 @@ void CScanEntryList::AddRow(IItem* entry) {
 
   Row& record = m_rows[entry] = {row};
   if (!entry->IsNoDetail()) ShowDetails(entry, record);
+  RestyleDetailTexts(row);
+}
+
+void CScanEntryList::RestyleRows() const {
+  for (const auto& [entry, row] : m_rows) {
+    SetTextStyle(kDetailNameStyle, row.element.Find(Id::RowName));
+    SetTextStyle(AmountStyle(entry), row.element.Find(Id::RowCount));
+    SetTextStyle(AmountStyle(entry), row.element.Find(Id::RowSize));
+    RestyleDetailTexts(row.element);
+  }
+}
+
+void CScanEntryList::RestyleDetailTexts(const CElement& row) {
+  for (const CElement& line : row.Lines()) {
+    SetTextStyle(kDetailNameStyle, line.Find(Id::LineText));
+    SetTextStyle(kDetailNameStyle, line.Find(Id::LineSize));
+  }
 }
 
 void CScanEntryList::ShowDetails(IItem* entry, Row& row) {
@@ -134,11 +164,22 @@ void CScanEntryList::AddDetailLine(IItem* entry, const CElement& row, IDetail* d
 }
 
 void CScanEntryList::RefreshCountText(IItem* entry, const CElement& row) const {
-  const wchar_t* style = entry->GetCount() == 0 ? kDetailDoneStyle : kDetailAmountStyle;
-  const wchar_t* format = HasSize(entry) ? L"IDS_DETAIL_ITEM_TRASH_COUNT" : L"IDS_DETAIL_ITEM_TRACE_SIZE";
-  ShowLabel(row.Find(Id::RowCount), win::Format(m_page.LoadStringByName(format), entry->GetCount()), style);
+  const CElement count = row.Find(Id::RowCount);
+  const ItemUnit unit = entry->GetUnit();
+  if (unit == ItemUnit::Bytes || unit == ItemUnit::Entries) {
+    const wchar_t* format = unit == ItemUnit::Bytes ? L"IDS_DETAIL_ITEM_TRASH_COUNT" : L"IDS_DETAIL_ITEM_TRACE_SIZE";
+    ShowLabel(count, win::Format(m_page.LoadStringByName(format), entry->GetCount()), AmountStyle(entry));
+  } else if (count) {
+    // Any other unit keeps the text the row has.
+    SetTextStyle(AmountStyle(entry), count);
+    count.SetAutoWidth();
+    count.Show();
+  }
+}
+
+void CScanEntryList::RefreshSizeText(IItem* entry, const CElement& row) const {
   if (HasSize(entry)) {
-    ShowLabel(row.Find(Id::RowSize), FormatSizeText(std::max(entry->GetSize(), 0LL)), style);
+    ShowLabel(row.Find(Id::RowSize), FormatSizeText(std::max(entry->GetSize(), 0LL)), AmountStyle(entry));
   } else {
     ShowChildElementById(false, Id::RowSize, row);
   }
@@ -207,6 +248,7 @@ void CScanEntryList::MarkRowCleaned(IItem* entry) const {
 
 // Mends the open row's picture on a row that a clean closed: the expand button keeps the closed one.
 void CScanEntryList::ResetRows(IItem* entry) const {
+  RefreshSizeText(entry, RowOf(entry));
   RefreshCountText(entry, RowOf(entry));
   SetRowStatus(m_page, RowOf(entry), RowStatus::None);
 }

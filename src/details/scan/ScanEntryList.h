@@ -24,6 +24,8 @@ class CScanEntryList {
 
   // Shows the entries' check states.
   void RefreshChecks() const;
+  // Gives every row's texts their styles again, after a change of the selection.
+  void RestyleRows() const;
   void OnMoreDetails(const CElement& link);
   static void OpenDetailLocation(const CElement& button);
 
@@ -49,6 +51,8 @@ class CScanEntryList {
   void AddDetailRows(IItem* entry, Row& row);
   void AddDetailLine(IItem* entry, const CElement& row, IDetail* detail);
   void RefreshCountText(IItem* entry, const CElement& row) const;
+  void RefreshSizeText(IItem* entry, const CElement& row) const;
+  static void RestyleDetailTexts(const CElement& row);
   void ShowEntryLinks() const;
 
   const CVistrelUIBase& m_page;

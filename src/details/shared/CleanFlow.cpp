@@ -76,12 +76,14 @@ CCleanFlow::~CCleanFlow() {
 
 bool CCleanFlow::Start(CleanOperation operation, ItemList items) {
   const auto engine = GetDataEngineHolder().GetEngine();
+  // Mends a finding left checked, and so removed by the next one-key clean, when there is no engine to take it.
   if (m_running || !engine || items.empty()) return false;
 
   std::map<IItem*, CleanedAmount> cleanedBefore;
   NoteCleanedAmounts(items, cleanedBefore);
   ItemList checkedForClean = CheckUncheckedItems(items);
   if (!Request(*engine.Get(), operation, items, EnsureCallbackProxy(operation))) {
+    // Mends a finding left checked, and so removed by the next one-key clean, when no engine takes the request.
     RemoveCleanListeners();
     UncheckAllItems(checkedForClean);
     return false;

@@ -1,5 +1,6 @@
 #include "details/shared/DetailDlgBase.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace tidex {
@@ -14,7 +15,14 @@ IAnimationStyle* CDetailDlgBase::AddAnimation(std::unique_ptr<IAnimationStyle> a
 }
 
 void CDetailDlgBase::RemoveAnimation(const IAnimationStyle* animation) {
-  std::erase_if(m_animations, [&](const auto& listed) { return listed.get() == animation; });
+  if (!animation) return;
+  const auto listed = std::find_if(m_animations.begin(), m_animations.end(),
+                                   [&](const auto& entry) { return entry.get() == animation; });
+  if (listed != m_animations.end()) m_animations.erase(listed);
+}
+
+void CDetailDlgBase::DetachAnimations() {
+  for (const auto& animation : m_animations) animation->SetCallback(nullptr);
 }
 
 CElement CDetailDlgBase::RequireFrame(ElementId id) {

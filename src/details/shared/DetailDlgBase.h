@@ -19,13 +19,17 @@ class CDetailDlgBase : public CThemedDialog {
  public:
   ~CDetailDlgBase() override = default;
 
-  // Both before DoModal; either may be null.
-  void SetItem(IItem* item) { m_item = item; }
+  // Both before DoModal; either may be null. The point, in screen coordinates, is kept and does not move the dialog.
+  void SetItem(IItem* item, POINT point = {}) {
+    m_item = item;
+    m_point = point;
+  }
   void SetPopUICallBack(IPopUICallBack* callback) { m_callback = WeakTarget(callback); }
 
-  // Keeps a running animation until it is removed or the window goes.
+  // Keeps a running animation until it is removed or the dialog is destroyed; once the window goes it calls nobody.
   IAnimationStyle* AddAnimation(std::unique_ptr<IAnimationStyle> animation);
-  // Destroys the animation, which then calls nobody. One that is not listed is left alone.
+  // Destroys the first listed entry equal to the animation, which then calls nobody. One that is not listed is left
+  // alone.
   void RemoveAnimation(const IAnimationStyle* animation);
 
  protected:
@@ -58,10 +62,12 @@ class CDetailDlgBase : public CThemedDialog {
   void OnPageEnded() override { m_callback = {}; }
 
  private:
-  void DetachAnimations() { m_animations.clear(); }
+  // Every listed animation, in order, stops calling the dialog; the list stays.
+  void DetachAnimations();
 
   const Traits m_traits;
   ComPtr<IItem> m_item;
+  POINT m_point{};
   win::WeakPtr<IPopUICallBack> m_callback;
   bool m_anyChecked = false;
   std::vector<std::unique_ptr<IAnimationStyle>> m_animations;

@@ -145,7 +145,7 @@ void CSoftDetailPanel::ReportProblem(Problem problem) const {
 
 void CSoftDetailPanel::Uninstall() {
   ReportDetailClick(DetailClick::CleanAll);
-  // Mends a program left checked, and so uninstalled by the next one-key clean, when no engine takes the request.
+  // Mends an uninstall that no engine takes shown as running until the dialog is closed: it stays as it was.
   if (m_clean.Start(CleanOperation::CleanSelection, {Item()})) SetBusy(true);
 }
 

@@ -282,7 +282,7 @@ void CTrustPluginDetailPanel::CleanRow(const CElement& row) {
     SetElementDisabledById(true, Id::CloseButton);
     return;
   }
-  // Mends rows locked for good by a refused request: nothing is locked until the engine takes the clean.
+  // Mends a refused clean shown as running until the dialog is closed: nothing is locked until the engine takes it.
   if (!m_clean.Start(CleanOperation::Clean, {plugin})) return;
   LockRowsForClean(plugin);
   SetElementDisabledById(true, Id::CloseButton);
@@ -292,7 +292,7 @@ void CTrustPluginDetailPanel::OnCloseAndClean() {
   ShowListOverlay(false);
   IItem* plugin = m_bar.Element().UserValue<IItem>();
   if (!plugin) return;
-  // Mends rows locked for good by a refused request: the dialog goes back to idle, as after a give-up.
+  // Mends a refused clean shown as running until the dialog is closed: it goes back to idle, as after a give-up.
   if (!m_clean.Start(CleanOperation::TerminateAndClean, {plugin})) {
     OnCancelRunning();
     return;

@@ -60,9 +60,13 @@ CPluginVoteDlg::~CPluginVoteDlg() {
 }
 
 void CPluginVoteDlg::SetPlugin(IItem* plugin) {
-  if (!plugin) return;
   std::wstring address = GetDataEngineHolder().GetVoteUrl();
   if (address.empty()) address = AddressOn(GetSettings().PollHost(), L"/poll/index.html?t=1425367614");
+  if (!plugin) {
+    m_plugin.reset();
+    m_pollAddress = std::move(address);
+    return;
+  }
   SetPoll({std::wstring(win::ViewOrEmpty(plugin->GetName())), GetPluginLegacyId(plugin), GetPluginQueryId(plugin)},
           std::move(address));
 }
@@ -77,7 +81,6 @@ bool CPluginVoteDlg::InitPage() {
   m_errorPanel.Hide();
   SetTextStyle(kTitleTextStyle, FindElementById(Id::Title));
   Advise(Id::Close);
-  m_keyboardHook.emplace(Handle());
   GetLanguageFolder();  // learns g_strLangCode
   m_background.WatchSkin(Handle(), WM_SKIN_CHANGED);
   // Mends a blank dialog when the browser cannot be made: the error panel shows.
@@ -91,7 +94,7 @@ bool CPluginVoteDlg::OpenPollPage() {
   area.top += ScaleForDpi(kTitleBarHeight);
   if (m_pollAddress.empty() || !HasNetworkAddress() || !m_browser->CreateBrowser(Handle(), area)) return false;
   m_browser->SetZoom(ScaleForDpi(100));
-  const std::wstring address = m_pollAddress + BuildPollQuery(m_plugin, g_strLangCode);
+  const std::wstring address = m_pollAddress + (m_plugin ? BuildPollQuery(*m_plugin, g_strLangCode) : L"");
   if (IsLoginEventPresent()) SignIn(address);
   return m_browser->Navigate(address);
 }
@@ -132,6 +135,10 @@ void CPluginVoteDlg::ApplyBackground() {
 
 win::MessageResult CPluginVoteDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
+    case WM_INITDIALOG:
+      // The browser's keys are forwarded from before the page loads.
+      m_keyboardHook.emplace(Handle());
+      return CThemedDialog::OnMessage(message, wParam, lParam);
     case WM_COMMAND:
       if (LOWORD(wParam) == IDCANCEL) End(IDCANCEL);
       return 0;

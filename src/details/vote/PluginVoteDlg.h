@@ -50,7 +50,8 @@ class CPluginVoteDlg final : public CThemedDialog {
   void ApplyBackground();
 
   CElement m_errorPanel;
-  PollSubject m_plugin;
+  // Empty without a plug-in: the poll page is opened without a query.
+  std::optional<PollSubject> m_plugin;
   std::wstring m_pollAddress;
   std::optional<win::CAxKeyboardHook> m_keyboardHook;
   const ComPtr<CIEWndAx> m_browser = win::MakeCom<CIEWndAx>();

@@ -14,8 +14,12 @@ class CPluginConfirmDlg final : public CThemedDialog {
 
   CPluginConfirmDlg();
 
-  // The number that the message shows. Set it before DoModal.
-  void SetInfo(int pluginCount) { m_pluginCount = pluginCount; }
+  // The number that the message shows, and the point of the click in screen coordinates, which is kept and does not
+  // move the dialog. Set them before DoModal.
+  void SetInfo(int pluginCount, POINT point = {}) {
+    m_pluginCount = pluginCount;
+    m_point = point;
+  }
 
  private:
   bool InitPage() override;
@@ -23,6 +27,7 @@ class CPluginConfirmDlg final : public CThemedDialog {
   HRESULT OnSiteCommand(ElementId id, const CElement& sender) override;
 
   int m_pluginCount = 0;
+  POINT m_point{};
 };
 
 }  // namespace tidex

@@ -279,7 +279,7 @@ ConfirmAnswer CScanResultPanel::ConfirmCheck(IItem* item) {
 ConfirmAnswer CScanResultPanel::ConfirmPluginGroup(IItem* group) {
   const auto alive = m_lifetime.Watch();
   CPluginConfirmDlg dialog;
-  dialog.SetInfo(group->GetChildCount());
+  dialog.SetInfo(group->GetChildCount(), GetScreenCenter(m_site.Parent()));
   if (dialog.DoModal(win::ChooseModalOwner(m_site.Window())) != CPluginConfirmDlg::kConfirmed)
     return ConfirmAnswer::LeaveUnchecked;
 
