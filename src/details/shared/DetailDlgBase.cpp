@@ -11,17 +11,20 @@ CDetailDlgBase::CDetailDlgBase(Traits traits)
 }
 
 IAnimationStyle* CDetailDlgBase::AddAnimation(std::unique_ptr<IAnimationStyle> animation) {
+  std::scoped_lock lock(m_animationLock);
   return m_animations.emplace_back(std::move(animation)).get();
 }
 
 void CDetailDlgBase::RemoveAnimation(const IAnimationStyle* animation) {
   if (!animation) return;
+  std::scoped_lock lock(m_animationLock);
   const auto listed = std::find_if(m_animations.begin(), m_animations.end(),
                                    [&](const auto& entry) { return entry.get() == animation; });
   if (listed != m_animations.end()) m_animations.erase(listed);
 }
 
 void CDetailDlgBase::DetachAnimations() {
+  std::scoped_lock lock(m_animationLock);
   for (const auto& animation : m_animations) animation->SetCallback(nullptr);
 }
 

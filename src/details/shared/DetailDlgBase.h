@@ -12,6 +12,7 @@
 #include "core/ui/ThemedWindow.h"
 #include "page/animation/AnimationStyle.h"
 #include "page/panels/PopUICallBack.h"
+#include "win/Sync.h"
 
 namespace tidex {
 
@@ -70,6 +71,7 @@ class CDetailDlgBase : public CThemedDialog {
   POINT m_point{};
   win::WeakPtr<IPopUICallBack> m_callback;
   bool m_anyChecked = false;
+  win::CCriticalSection m_animationLock;  // over the list, for every add, remove and detach
   std::vector<std::unique_ptr<IAnimationStyle>> m_animations;
 };
 
