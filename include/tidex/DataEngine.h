@@ -23,7 +23,7 @@ enum class DataNotice : DWORD {
 enum class EngineValue : int {
   LastCDiskCleanSize = 1,   // 64-bit bytes; setting it also adds to the accumulated size
   AccumCDiskCleanSize = 2,  // 64-bit bytes; read only
-  PageScan = 3,             // VT_BOOL; write only, and without effect
+  PageScan = 3,             // VT_BOOL, read as 16 bits; write only: kept, and without effect
   SetScanTimes = 1000,      // 64-bit milliseconds that the last scan took; write only
   GetScanTimes = 1001,      // the same; read only
 };

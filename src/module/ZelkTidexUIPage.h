@@ -99,7 +99,7 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   CElement m_popup;
   CElement m_popupButton;
   CLinkBar m_linkBar{*this};
-  CClassicCleanDlg m_classicClean{*this};
+  CClassicCleanDlg m_classicClean;
   CRestoreZoneDlg m_restoreZone;
   CAtlAdviser m_adviser;
 

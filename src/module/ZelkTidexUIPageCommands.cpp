@@ -230,6 +230,7 @@ void CZelkTidexUIPage::OnRecoveryCentre() {
 }
 
 void CZelkTidexUIPage::OnClassicClean() {
+  m_classicClean.SetMainPage(this);
   m_classicClean.Show();
 }
 

@@ -83,7 +83,11 @@ bool CPluginComp::LoadEngine() {
   IPluginControl* const made = create ? create() : nullptr;
   if (!made) return false;
   std::shared_ptr<IPluginControl> control(made, [](IPluginControl* unused) { unused->Release(); });
-  if (!control->Init()) return false;
+  if (!control->Init()) {
+    std::scoped_lock lock(m_lock);
+    m_refusedControl = std::move(control);
+    return false;
+  }
   control->SetValue(kControlStartValue);
 
   std::scoped_lock lock(m_lock);
@@ -95,11 +99,17 @@ void CPluginComp::UnloadEngine() {
   ForgetLastScan();
   std::scoped_lock lock(m_lock);
   m_control.reset();
+  m_refusedControl.reset();
+  m_callback.Reset();
 }
 
 HRESULT CPluginComp::ScanCategory(IItem* category, IDataCallback* callback, const CancelFlag* cancel) {
   if (!category) return S_OK;
   if (category->GetType() != ItemType::Category) return static_cast<HRESULT>(category->GetType());
+  {
+    std::scoped_lock lock(m_lock);
+    m_callback = callback;
+  }
   const auto control = GetControl();
   ForgetLastScan();
   // Mends using a control that failed to load: without one the groups are reported empty.

@@ -70,7 +70,9 @@ class CPluginComp final : public CComponentBase {
   DWORD m_closedProcesses = 0;  // thread of the close-and-clean run
 
   // Under m_lock.
-  std::shared_ptr<IPluginControl> m_control;  // null unless it is ready
+  std::shared_ptr<IPluginControl> m_control;         // null unless it is ready
+  std::shared_ptr<IPluginControl> m_refusedControl;  // one that refused to initialise, kept until unload
+  ComPtr<IDataCallback> m_callback;                  // of the last category scan
   IPluginScanEntry* m_currentScanEntry = nullptr;
   std::array<ComPtr<IItem>, std::size(kPluginGroupIds)> m_groups;
   ItemList m_removedItems;  // out of the tree, but still shown and asked until the next scan

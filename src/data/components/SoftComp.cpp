@@ -82,6 +82,7 @@ bool CSoftComp::SortCategory(IItem* category, bool, const CancelFlag*) {
     m_previousChildren = GetItemChildren(category);
   }
   category->ClearChildren();
+  category->SetCheck(FALSE, TRUE);
   CItemBase::From(category)->SetPinned(false);
   for (const FoundProgram& program : m_proxy->GetProgramsInClassOrder()) {
     AddProgramItem(*category, *program.object.Get(), {.softClass = program.softClass, .promote = true});

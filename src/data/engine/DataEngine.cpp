@@ -165,6 +165,7 @@ HRESULT CDataEngine::SetValue(EngineValue number, const VARIANT* value) {
   if (!value) return S_OK;
   return win::GuardHResult([&] {
     if (number == EngineValue::LastCDiskCleanSize) GetCleanIniStore().SetLastCDiskCleanSize(value->llVal);
+    if (number == EngineValue::PageScan) m_dataMgr->SetPageScan(value->iVal);
     if (number == EngineValue::SetScanTimes) GetCleanIniStore().SetScanTimes(value->llVal);
     return S_OK;
   });

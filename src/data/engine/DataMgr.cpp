@@ -93,6 +93,8 @@ void CDataMgr::ScanCategories(const std::vector<std::wstring>& ids, IDataCallbac
   }
   ScanEach(chosen, callback);
   for (const auto& category : chosen) category->SortChildren(FALSE, nullptr);
+  std::scoped_lock lock(m_lock);
+  SortIntoDisplayOrder(chosen);
 }
 
 void CDataMgr::BeginScan() {

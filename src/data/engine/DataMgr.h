@@ -42,6 +42,7 @@ class CDataMgr final : public std::enable_shared_from_this<CDataMgr>, public IZo
   bool IsStopped() const { return IsCancelled(&m_cancel); }
   // For the moment a request is accepted: a stop that comes before its loop has begun must still count.
   void ClearStop() { m_cancel = FALSE; }
+  void SetPageScan(int value) { m_pageScan = value; }
 
   int GetComponentCount() const;
   int GetCategoryCount() const;
@@ -94,6 +95,8 @@ class CDataMgr final : public std::enable_shared_from_this<CDataMgr>, public IZo
   std::atomic<bool> m_cloudFailed = false;  // any failed task ends the refresh of the rules in this engine
   std::atomic<bool> m_cloudClosed = false;
   std::atomic<bool> m_softIconChanged = false;
+  std::atomic<bool> m_refreshDone = false;  // set when the refresh has finished; nothing waits on it
+  std::atomic<int> m_pageScan = 0;          // value 3 of IDataEngine::SetValue, kept and not used
 
   mutable win::CCriticalSection m_lock;  // guards the members below; never held while an item or component works
   bool m_ready = false;

@@ -4,6 +4,7 @@
 #include "data/cloud/SoftIconPackage.h"
 #include "data/engine/DataMgr.h"
 #include "win/Module.h"
+#include "win/ScopeExit.h"
 #include "win/Thread.h"
 
 namespace tidex {
@@ -20,6 +21,8 @@ void CDataMgr::StartRefreshWorker() {
 }
 
 void CDataMgr::RefreshWorker() {
+  m_refreshDone = false;
+  const win::ScopeExit done([this] { m_refreshDone = true; });
   if (!IsCloudQueryAllowed() || m_cloudFailed) return;
   RunTaskAndWait(ZorqTaskType::RulesVersion, kVersionWaitMs);
   if (m_cloudFailed || !IsCloudRulesVersionNewer()) return;

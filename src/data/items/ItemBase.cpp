@@ -162,6 +162,7 @@ void CItemBase::AccountCleanedSize(LONGLONG size) {
 
 void CItemBase::AccountCleaned(Amount CItemBase::*amount, LONGLONG delta) {
   for (CItemBase* item = this; item;) {
+    // Mends amounts lost or read torn when two threads account at once: each item changes both under its lock.
     std::scoped_lock lock(item->m_lock);
     (item->*amount).found -= delta;
     (item->*amount).cleaned += delta;

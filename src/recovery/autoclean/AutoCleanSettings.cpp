@@ -108,6 +108,7 @@ void SetAutoCleanEnabled(bool& enabled, bool on) {
   WriteFlag(ini, kKeyEnabled, on);
   if (on) {
     WriteFlag(ini, kKeyFirstOn, true);
+    WriteFlag(ini, kKeyEnabled, true);
     ini.WriteString(kSection, kKeyTriggerDate, std::to_wstring(_time64(nullptr)));
   }
 }

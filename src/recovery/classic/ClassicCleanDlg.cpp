@@ -7,6 +7,7 @@
 #include "core/ui/ElementFactory.h"
 #include "core/ui/ThemePaths.h"
 #include "recovery/classic/CleanModulePanel.h"
+#include "win/Guard.h"
 
 namespace tidex {
 namespace {
@@ -30,13 +31,12 @@ constexpr ClassicTab kTabs[] = {
 
 }  // namespace
 
-CClassicCleanDlg::CClassicCleanDlg(IMainDlgCallback& page)
+CClassicCleanDlg::CClassicCleanDlg()
     : CTabbedWindow(GetClassicCleanWndXmlPath(), {.content = Id::Content,
                                                   .tabContainer = Id::TabContainer,
                                                   .indicator = Id::Indicator,
                                                   .pageArea = Id::PageArea,
-                                                  .defaultTab = Id::SweeperTab}),
-      m_mainPage(page) {}
+                                                  .defaultTab = Id::SweeperTab}) {}
 
 std::optional<CTabbedWindow::TabPage> CClassicCleanDlg::CreateTabPage(ElementId tab) {
   const auto known = std::ranges::find(kTabs, tab.As<Id>(), &ClassicTab::id);
@@ -49,10 +49,16 @@ std::optional<CTabbedWindow::TabPage> CClassicCleanDlg::CreateTabPage(ElementId 
   if (!hostsPage) Content().Append(frame);
   frame.SetRect(PageRect());
 
-  auto panel = std::make_unique<CCleanModulePanel>(known->module, m_mainPage.GetHostEventSink());
+  auto panel =
+      std::make_unique<CCleanModulePanel>(known->module, m_mainPage ? m_mainPage->GetHostEventSink() : nullptr);
   panel->AttachFrame(frame);
   if (hostsPage) Content().Append(frame);
   return TabPage{.callback = std::move(panel), .root = frame, .clickName = known->clickName};
+}
+
+// The sweeper's page, which the bar has just selected, is told once more.
+void CClassicCleanDlg::OnTabsAttached() {
+  if (ITabSelChangeCallback* const page = CurrentPage()) win::Guard([page] { page->OnTabSelected(); });
 }
 
 }  // namespace tidex

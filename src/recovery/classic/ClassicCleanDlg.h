@@ -18,16 +18,19 @@ class CClassicCleanDlg final : public CTabbedWindow {
     PageArea = 61492,
   };
 
-  // Nothing is made, and `page` is not used, before the first Show.
-  explicit CClassicCleanDlg(IMainDlgCallback& page);
+  // Nothing is made before the first Show.
+  CClassicCleanDlg();
 
+  // Set before each Show: the page that gives the hosted pages the host's event sink.
+  void SetMainPage(IMainDlgCallback* page) { m_mainPage = page; }
   // Modeless and without an owner.
   void Show() { ShowInFront(nullptr); }
 
  private:
   std::optional<TabPage> CreateTabPage(ElementId tab) override;
+  void OnTabsAttached() override;
 
-  IMainDlgCallback& m_mainPage;
+  IMainDlgCallback* m_mainPage = nullptr;
 };
 
 }  // namespace tidex

@@ -37,7 +37,8 @@ constexpr RecoveryColumnTitles kColumnTitles{.scaleTop = true,
                                              .format = vistrel::kFormatCenter,
                                              .headerAnchors = vistrel::kAnchorLeft | vistrel::kAnchorRight,
                                              .titleAnchors = vistrel::kAnchorAll,
-                                             .presetHeader = true};
+                                             .presetHeader = true,
+                                             .disabledFirst = true};
 
 constexpr Id kConnectedRowParts[] = {Id::RowCheck, Id::RowRestore, Id::RowDelete};
 

@@ -143,9 +143,18 @@ bool CreateRecoveryColumnHeader(const CVistrelUIBase& page, const CElement& list
   LONG index = 0;
   for (const RecoveryColumn& column : columns) AddColumn(page, header, area, index++, column, titles);
 
-  if (const auto headed = list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
-  element.SetDisabled(true);
-  list.Relayout();
+  // Disabled, so that its columns do not sort.
+  const auto handToList = [&] {
+    if (const auto headed = list.As<Isite_list>()) CheckSiteResult(headed->SetHeader(element.Get()));
+  };
+  if (titles.disabledFirst) {
+    element.SetDisabled(true);
+    handToList();
+  } else {
+    handToList();
+    element.SetDisabled(true);
+    list.Relayout();
+  }
   list.ModifyStyle(vistrel::kStyleFullRow, 0);
   return true;
 }

@@ -30,6 +30,8 @@ struct RecoveryColumnTitles {
   DWORD titleAnchors = 0;
   // Whether the header gets its format, its least column width and its divider before the columns are added.
   bool presetHeader = false;
+  // Whether the header is disabled before the list takes it, the list then keeping its layout.
+  bool disabledFirst = false;
 };
 
 class CRecoveryListPage : public CVistrelUIBase, public CSiteEventSink, public ITabSelChangeCallback {

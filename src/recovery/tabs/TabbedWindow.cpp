@@ -1,6 +1,7 @@
 #include "recovery/tabs/TabbedWindow.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "core/usage/ClickStat.h"
@@ -35,13 +36,17 @@ bool CTabbedWindow::InitPage() {
   container.Show();
   m_pageArea = m_content.FindDirect(m_layout.pageArea);
   AttachTabs(container);
+  OnTabsAttached();
   return true;
 }
 
 void CTabbedWindow::AttachTabs(const CElement& container) {
-  for (const CElement& child : container.Children()) {
-    if (child.As<Isite_tabitem>()) win::Guard([&] { AddPage(child); });
-  }
+  std::vector<CElement> tabs;
+  std::ranges::copy_if(container.Children(), std::back_inserter(tabs),
+                       [](const CElement& child) { return child.As<Isite_tabitem>() != nullptr; });
+  // The default tab's page is made first, the others then in the tabs' order.
+  std::ranges::stable_partition(tabs, [this](const CElement& tab) { return tab.Id() == m_layout.defaultTab; });
+  for (const CElement& tab : tabs) win::Guard([&] { AddPage(tab); });
   m_tabBar.emplace().Attach(container, container.Find(m_layout.indicator), m_layout.defaultTab, this);
 }
 

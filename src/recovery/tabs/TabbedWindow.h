@@ -56,6 +56,9 @@ class CTabbedWindow : public CThemedWindow, public IVistrelUIPulserCallback, pri
   const CElement& PageArea() const { return m_pageArea; }
   RECT PageRect() const { return m_pageArea ? m_pageArea.Rect() : RECT{}; }
 
+  // Once the bar has selected the default tab as the window is made.
+  virtual void OnTabsAttached() {}
+
   // Null before the first switch to a tab that has a page.
   ITabSelChangeCallback* CurrentPage() const { return m_currentPage; }
 

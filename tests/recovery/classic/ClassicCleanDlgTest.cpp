@@ -63,7 +63,8 @@ class CClassicCleanDlgTest : public test::CThemedTest {
 
 // One window for the whole program: its sweeper page is made once in a process.
 TEST_F(CClassicCleanDlgTest, HostsTheThreePagesOfTheSuiteUnderItsTabs) {
-  CClassicCleanDlg window(m_page);
+  CClassicCleanDlg window;
+  window.SetMainPage(&m_page);
   window.Show();
   ASSERT_TRUE(m_driver.WaitUntilShown(Id::SweeperTab));
   EXPECT_EQ(GetWindow(window.Handle(), GW_OWNER), nullptr);
@@ -98,7 +99,8 @@ TEST_F(CClassicCleanDlgTest, HostsTheThreePagesOfTheSuiteUnderItsTabs) {
 // Pins a mend: a failed page keeps the other tabs working.
 TEST_F(CClassicCleanDlgTest, APageThatIsNotMadeLeavesItsTabEmptyAndTheOthersWorking) {
   kit::StandInOptions::Set(L"Appsweep", L"NoPage", L"1");
-  CClassicCleanDlg window(m_page);
+  CClassicCleanDlg window;
+  window.SetMainPage(&m_page);
   window.Show();
   ASSERT_TRUE(m_driver.Click(Id::SoftTab));
   EXPECT_FALSE(m_driver.IsShown(kPageTitle));
