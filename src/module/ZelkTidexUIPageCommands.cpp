@@ -257,6 +257,7 @@ void CZelkTidexUIPage::OnFixwandTool() {
 }
 
 void CZelkTidexUIPage::OnFirstRunGuideClose() {
+  m_firstRun = false;
   if (GetDataEngineHolder().HasEngine()) GetCleanIniStore().SetFirstRunDone();
 }
 
