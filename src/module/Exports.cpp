@@ -7,11 +7,13 @@
 #include "module/ZelkTidexUIPage.h"
 #include "recovery/autoclean/AutoCleanSettingHelper.h"
 #include "win/Guard.h"
+#include "win/Module.h"
 
 extern "C" {
 
-// Nothing is set up here: the library finds its own handle when it needs it, and all else is made on first use.
-BOOL WINAPI DllMain(HINSTANCE, DWORD, void*) {
+// Records the library's own handle, from which every path beside it is found; all else is made on first use.
+BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, void*) {
+  if (reason == DLL_PROCESS_ATTACH) win::RecordCurrentModule(instance);
   return TRUE;
 }
 

@@ -34,6 +34,7 @@ void CLinkBar::Bind(const CElement& root) {
   BindGroup(classicCleanGroup, Id::ClassicCleanIcon, Id::ClassicCleanText);
   BindFixwandGroup(classicCleanGroup);
 
+  m_largeFileElement = m_bar.Find(Id::LargeFileLink);
   m_largeFileLink = BindToolLink(Id::LargeFileLink, IsLargeFileToolAvailable);
   m_sysCleanLink = BindToolLink(Id::SysCleanLink, IsSysCleanToolAvailable);
   m_weChatCleanLink = BindToolLink(Id::WeChatCleanLink, IsWeChatCleanToolAvailable);
@@ -44,8 +45,12 @@ void CLinkBar::Show(bool visible) const {
   ShowElement(m_bar, visible);
 }
 
+void CLinkBar::EnableLinkGroup() const {
+  SetElementDisabled(m_autoCleanGroup, false);
+}
+
 void CLinkBar::UpdateBusyLinks(bool busy) const {
-  for (const CElement& link : {m_autoCleanGroup, m_largeFileLink, m_sysCleanLink, m_weChatCleanLink}) {
+  for (const CElement& link : {m_autoCleanGroup, m_largeFileElement, m_sysCleanLink, m_weChatCleanLink}) {
     SetElementDisabled(link, busy);
   }
 }

@@ -18,6 +18,8 @@ class CLinkBar {
   void Bind(const CElement& root);
 
   void Show(bool visible) const;
+  // Takes the disabled look off the automatic-clean link group at every switch, before the busy links are set again.
+  void EnableLinkGroup() const;
   // Locks the links that must not be followed during a scan or a clean.
   void UpdateBusyLinks(bool busy) const;
 
@@ -30,6 +32,8 @@ class CLinkBar {
   const CSiteEventSink& m_sink;
   CElement m_bar;
   CElement m_autoCleanGroup;
+  // The large-file link whether or not its tool is available: a scan or a clean locks it all the same.
+  CElement m_largeFileElement;
   // Empty unless the tool is available.
   CElement m_largeFileLink;
   CElement m_sysCleanLink;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "core/store/CleanIniStore.h"
 #include "core/threads/UIThreadWindow.h"
 #include "core/ui/Dpi.h"
 #include "core/ui/ElementHelpers.h"
@@ -67,7 +68,12 @@ bool CZelkTidexUIPage::StartUp(Isite_engine* engine, Isite* site, IHostEventSink
       {StartUpError::ResourceTable, [&] { return LoadResourceTable(mainFrame, GetCommonResourceTable()); }},
       {StartUpError::DataEngine, [] { return GetDataEngineHolder().CreateDataEngine(); }},
       {StartUpError::TopPanel, [this] { return CreateTopPanel(); }},
-      {StartUpError::PageControls, [this] { return BindPageControls() && ShowStartPanel(); }},
+      {StartUpError::PageControls,
+       [this] {
+         if (!BindPageControls()) return false;
+         m_firstRun = GetDataEngineHolder().HasEngine() && GetCleanIniStore().IsFirstRun();
+         return ShowStartPanel();
+       }},
   };
   for (const auto& [error, step] : steps) {
     // Mends a COM error escaping start-up: a step that throws fails with its own code.
@@ -139,6 +145,7 @@ void CZelkTidexUIPage::SwitchPanel(PanelId id) {
   GetPanel(id)->Show();
 
   m_topPanel->SetState(id);
+  m_linkBar.EnableLinkGroup();
   m_topPanel->SetVisible(true);
   m_linkBar.Show(true);
 
@@ -186,9 +193,13 @@ void CZelkTidexUIPage::Notify(PageNotice code, int value) {
 }
 
 bool CZelkTidexUIPage::ShowResultDecoration(bool show) {
-  const CElement decoration = FindElementById(Id::ResultDecoration);
-  ShowElement(decoration, show);
-  return static_cast<bool>(decoration);
+  if (!m_resultDecoration) {
+    m_resultDecoration = FindElementById(Id::ResultDecoration);
+    if (!m_resultDecoration) return false;
+    m_resultDecoration.Hide();
+  }
+  m_resultDecoration.Show(show);
+  return true;
 }
 
 IPanel* CZelkTidexUIPage::GetPanel(PanelId id) {

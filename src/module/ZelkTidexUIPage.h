@@ -95,7 +95,11 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   CElement m_functionPanel;
   ReturnButtonStyle m_returnButtonStyle = ReturnButtonStyle::Host;
   CMainWindowState m_mainWindowState;
+  // The [tidex] firstrun state read at start-up; cleared when the first-run guide closes.
+  bool m_firstRun = false;
 
+  // Element 61472, found at the first notice that shows or hides it.
+  CElement m_resultDecoration;
   CElement m_popup;
   CElement m_popupButton;
   CLinkBar m_linkBar{*this};

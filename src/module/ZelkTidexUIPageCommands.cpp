@@ -258,6 +258,7 @@ void CZelkTidexUIPage::OnFixwandTool() {
 }
 
 void CZelkTidexUIPage::OnFirstRunGuideClose() {
+  m_firstRun = false;
   if (GetDataEngineHolder().HasEngine()) GetCleanIniStore().SetFirstRunDone();
 }
 

@@ -7,12 +7,18 @@ extern "C" IMAGE_DOS_HEADER __ImageBase;
 namespace win {
 namespace {
 
+std::atomic<HMODULE> g_recordedModule = nullptr;
 std::atomic<HMODULE> g_localisedResources = nullptr;
 
 }  // namespace
 
 HMODULE CurrentModule() {
-  return reinterpret_cast<HMODULE>(&__ImageBase);
+  const HMODULE recorded = g_recordedModule;
+  return recorded ? recorded : reinterpret_cast<HMODULE>(&__ImageBase);
+}
+
+void RecordCurrentModule(HMODULE module) {
+  g_recordedModule = module;
 }
 
 HMODULE ResourceModule() {

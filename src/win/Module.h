@@ -7,8 +7,11 @@
 
 namespace win {
 
-// The library or program that this code is linked into.
+// The library or program that this code is linked into: the handle that the library's entry recorded, else the image
+// that holds this code.
 HMODULE CurrentModule();
+// Called once by the library's entry at process attach.
+void RecordCurrentModule(HMODULE module);
 
 // Where dialog templates and strings come from: the current module, until localised resources take its place.
 HMODULE ResourceModule();

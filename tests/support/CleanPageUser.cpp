@@ -30,7 +30,7 @@ bool CCleanPageUser::WaitForCleanResult() {
   return m_driver.WaitUntil([this] {
     const Isite::Ptr panel = m_driver.Find(kCleanResultPanel);
     return panel && panel->Rect().left == panel->Parent()->Rect().left &&
-           !panel->Find(PageId::DismissRemaining)->IsDisabled();
+           !panel->Find(PageId::RemainingList)->IsDisabled();
   });
 }
 

@@ -16,6 +16,7 @@ enum class PageId {
   StartPanel = 6028,
   GroupTitle = 6183,
   CleanRemaining = 6207,
+  RemainingList = 6208,
   RemainingRow = 6209,
   RemainingBox = 6210,
   RemainingName = 6211,

@@ -32,7 +32,7 @@ std::optional<std::wstring> CModuleEnv::Utf8ToWide(std::string_view utf8) {
 }
 
 bool CModuleEnv::RestartComputer() {
-  ICommonServices* const services = GetCommonServices();
+  ICommonServices* const services = GetCommonServices(LoadSharekit());
   return services && services->RestartComputer();
 }
 

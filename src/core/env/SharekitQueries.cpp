@@ -13,7 +13,7 @@ constexpr DWORD kModuleTextCapacity = 519;
 constexpr size_t kLongestSystemList = 2048;
 
 ISystemQuery* GetSystemQuery() {
-  ISharekit* const sharekit = LoadSharekit();
+  ISharekit* const sharekit = LoadSharekitFromInstallRoot();
   return sharekit ? sharekit->GetSystemQuery() : nullptr;
 }
 
@@ -25,13 +25,14 @@ std::wstring GetSharekitText() {
 
   const std::scoped_lock guard(lock);
   if (text[0] == L'\0') {
-    if (ICommonServices* const services = GetCommonServices()) services->GetModuleText(text, kModuleTextCapacity);
+    if (ICommonServices* const services = GetCommonServices(LoadSharekitFromInstallRoot()))
+      services->GetModuleText(text, kModuleTextCapacity);
   }
   return text;
 }
 
 bool IsCloudQueryAllowed() {
-  ICommonServices* const services = GetCommonServices();
+  ICommonServices* const services = GetCommonServices(LoadSharekitFromInstallRoot());
   return services && services->IsCloudQueryAllowed();
 }
 

@@ -69,12 +69,15 @@ ISharekit* LoadSharekitFromHost() {
 }
 
 ISharekit* LoadSharekit() {
-  ISharekit* const instance = LoadSharekitFromPath(GetInstallPath(kSharekitFile));
+  ISharekit* const instance = LoadSharekitFromInstallRoot();
   return instance ? instance : LoadSharekitFromHost();
 }
 
-ICommonServices* GetCommonServices() {
-  ISharekit* const instance = LoadSharekit();
+ISharekit* LoadSharekitFromInstallRoot() {
+  return LoadSharekitFromPath(GetInstallPath(kSharekitFile));
+}
+
+ICommonServices* GetCommonServices(ISharekit* instance) {
   return instance ? instance->GetCommonServices() : nullptr;
 }
 

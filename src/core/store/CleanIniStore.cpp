@@ -66,8 +66,12 @@ std::wstring CCleanIniStore::GetIniPath() {
   return m_iniPath;
 }
 
-std::wstring CCleanIniStore::GetTrashCleanLogPath() const {
-  return PathInCreatedFolder(win::JoinPath(m_appDataFolder, L"tessavar"), L"trashcleanlog.ini");
+std::wstring CCleanIniStore::GetTrashCleanLogPath() {
+  const std::scoped_lock lock(m_lock);
+  if (m_trashCleanLogPath.empty() || !win::FileExists(m_trashCleanLogPath)) {
+    m_trashCleanLogPath = PathInCreatedFolder(win::JoinPath(m_appDataFolder, L"tessavar"), L"trashcleanlog.ini");
+  }
+  return m_trashCleanLogPath;
 }
 
 // Mends a profile path holding "\themes\" that counted as existing: the folder is made whatever the path.

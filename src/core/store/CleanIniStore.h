@@ -23,7 +23,7 @@ class CCleanIniStore {
 
   // Both create the file's folder when it is missing. The first GetIniPath deletes a file above 5 MB.
   std::wstring GetIniPath();
-  std::wstring GetTrashCleanLogPath() const;
+  std::wstring GetTrashCleanLogPath();
 
   // Takes a new snapshot of the file and restarts the ignore list on it. False without Setbook.dll or the file.
   bool LoadIni();
@@ -64,6 +64,7 @@ class CCleanIniStore {
   const std::wstring m_appDataFolder;
   win::CCriticalSection m_lock;  // also the ignore list's, since both use the one reader
   std::wstring m_iniPath;
+  std::wstring m_trashCleanLogPath;
   ComPtr<IIniReader> m_reader;
   CIgnoreList m_ignoreList{m_lock};
 };

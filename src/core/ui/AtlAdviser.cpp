@@ -45,8 +45,12 @@ DWORD AdviseElement(const CElement& element, const CSiteEventSink& sink) {
 
 void UnadviseElement(const CElement& element) {
   if (!element) return;
-  Disconnect(element, element.Data());
+  DisconnectElement(element);
   element.SetData(0);
+}
+
+void DisconnectElement(const CElement& element) {
+  if (element) Disconnect(element, element.Data());
 }
 
 }  // namespace tidex

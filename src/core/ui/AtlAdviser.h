@@ -36,5 +36,7 @@ DWORD AdviseElement(const CElement& element, const CSiteEventSink& sink);
 
 // Ends the connection whose cookie the caller stored as the element's user value, and clears that value.
 void UnadviseElement(const CElement& element);
+// Ends the connection whose cookie the element's user value holds, and leaves the value as it is.
+void DisconnectElement(const CElement& element);
 
 }  // namespace tidex

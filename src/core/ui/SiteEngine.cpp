@@ -30,15 +30,26 @@ std::wstring ReadProxyText(ISkinbridge& proxy, BOOL (STDMETHODCALLTYPE ISkinbrid
   return text;
 }
 
-bool SetUpSkinBridge(SiteEngineContext& context) {
+// The first binding of the skin bridge in the process keeps its proxy for the message boxes.
+void SetUpMessageBoxProxy() {
   using namespace skinbridge;
+  if (g_messageBoxProxy) return;
   const HMODULE module = LoadSiblingLibrary(GetInstallPath(kModulePath));
   ISkinbridge* const proxy = CallExport<GetSkinbridgeProc>(module, kExportSkinbridge);
   const auto* const compatible = CallExport<GetSmallpaneCompatibleProc>(module, kExportSmallpaneCompatible);
   CallExport<GetChangeSkinManagerProc>(module, kExportChangeSkinManager);  // the bridge starts it on first request
+  if (proxy && compatible) g_messageBoxProxy = proxy;
+}
+
+bool SetUpSkinBridge(SiteEngineContext& context) {
+  using namespace skinbridge;
+  SetUpMessageBoxProxy();
+  const HMODULE module = LoadLibraryW(GetInstallPath(kModulePath).c_str());  // never freed
+  ISkinbridge* const proxy = CallExport<GetSkinbridgeProc>(module, kExportSkinbridge);
+  const auto* const compatible = CallExport<GetSmallpaneCompatibleProc>(module, kExportSmallpaneCompatible);
+  CallExport<GetChangeSkinManagerProc>(module, kExportChangeSkinManager);
   if (!proxy || !compatible) return false;
 
-  if (!g_messageBoxProxy) g_messageBoxProxy = proxy;
   context.uiProxy = proxy;
   context.customization = CallExport<GetZelkCustomizineProc>(module, kExportCustomizine);
   if (context.customization) context.customization->IsCustomized(0);
@@ -96,7 +107,7 @@ bool InitSiteEngine(SiteEngineContext& context, Isite_engine* hostEngine) {
 
   if (!context.engine) context.engine = CreateOwnEngine();
   // Mends the boxes of a set-up without a host engine, which had none to draw with: the engine in use, maybe ours.
-  if (context.engine) g_messageBoxProxy->SetEngine(context.engine.Get());
+  if (context.engine && g_messageBoxProxy) g_messageBoxProxy->SetEngine(context.engine.Get());
   context.initialised = context.engine && AddThemePackages(context) && AddModuleTheme(context.engine.Get());
   return context.initialised;
 }

@@ -63,7 +63,7 @@ CElement CVistrelUIBase::AdviseElementById(const CSiteEventSink& sink, ElementId
 }
 
 void CVistrelUIBase::UnadviseElementById(ElementId id) const {
-  UnadviseElement(FindElementById(id));
+  DisconnectElement(FindElementById(id));
 }
 
 std::wstring CVistrelUIBase::LoadStringByName(const std::wstring& name) const {

@@ -36,6 +36,7 @@ bool CAnimationStyleFadeInOut::Begin() {
 }
 
 bool CAnimationStyleFadeInOut::Step() {
+  // Mends a fade whose step rounds to 0, which never reached its end: like a resize, it goes there at once.
   const LONG alpha = StepTowards(m_site.Alpha(), m_alphaStep, m_endAlpha);
   m_site.SetAlpha(alpha);
   m_site.Redraw(false);

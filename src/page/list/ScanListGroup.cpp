@@ -245,15 +245,12 @@ void CScanListGroup::OnGroupCheckClicked() {
     IItem* item = m_visibleRows[index]->GetItem();
     if (!item->IsInstalled()) continue;
     SetFindingCheck(item, check);
-    m_visibleRows[index]->SetCheck(check, CheckNotice::ByCaller);
+    m_visibleRows[index]->SetCheck(check, CheckNotice::ByRow);
     if (!alive) return;
   }
   // The amounts are read after the rows changed, so that a cloud finding shows its new one.
   for (const auto& row : m_visibleRows) RefreshRow(*row);
   UpdateHeaderText();
-  if (IScanListItemCallback* owner = m_list.GetRowCallback()) {
-    owner->OnSelectionChanged(/*recompute=*/true, /*enable=*/false);
-  }
 }
 
 void CScanListGroup::OnItemCheckChanged(IItem* item, bool recompute) {

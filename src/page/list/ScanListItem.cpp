@@ -77,7 +77,6 @@ bool CScanListItem::Create(const CElement& line, TileHeight height) {
   SetRowIcon();
   ShowName();
   m_parts->statusPicture.Show(m_interactive);
-  m_parts->statusText.SetDisabled(!m_interactive);  // a colour that can be read without the pill
   m_parts->checkBox.SetImage(GetCommonImage(L"IDR_CHECKBOX_BUTTON"));
   m_parts->checkBox.Show(m_interactive && HasCheckBox());
   SetFrameStrip(m_parts->scanLight, L"IDR_SCAN_LIGHT", kScanLightFrameMs);

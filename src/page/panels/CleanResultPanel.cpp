@@ -108,7 +108,6 @@ void CCleanResultPanel::BuildSections() {
   for (const BlockedItem& blocked : GetCleanResultData().GetBlockedItems()) m_remaining->Add(blocked.item.Get());
   RefreshRemaining();
   EnableRemaining(false);
-  SetElementDisabled(m_site.Find(Id::ScanAgain), false);
 }
 
 void CCleanResultPanel::RefreshRemaining() {
@@ -122,7 +121,6 @@ void CCleanResultPanel::RefreshRemaining() {
 void CCleanResultPanel::EnableRemaining(bool enable) {
   m_remaining->Enable(enable);
   SetElementDisabled(m_site.Find(Id::CleanRemaining), !enable || m_remaining->GetCheckedFindings().empty());
-  SetElementDisabled(m_site.Find(Id::DismissRemaining), !enable);
 }
 
 void CCleanResultPanel::UpdateSummary() {
@@ -238,7 +236,6 @@ void CCleanResultPanel::StartCloseAndClean() {
   m_stateA = 1;
   m_stateB = 2;
   EnableRemaining(false);
-  SetElementDisabled(m_site.Find(Id::ScanAgain), true);
   for (const auto& finding : findings) m_remaining->SetBusy(finding.Get(), true);
 }
 
@@ -261,7 +258,6 @@ void CCleanResultPanel::EndCloseAndClean() {
   m_stateA = m_stateB = 0;
   RefreshRemaining();
   EnableRemaining(true);
-  SetElementDisabled(m_site.Find(Id::ScanAgain), false);
 }
 
 void CCleanResultPanel::OnBegin(DATA_CALLBACK_TYPE kind, IItem*, LONGLONG, LONGLONG) {

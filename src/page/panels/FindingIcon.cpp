@@ -9,9 +9,13 @@
 namespace tidex {
 
 void ShowIconFile(const CElement& picture, const std::wstring& path, int pixels) {
+  if (!win::EndsWithNoCase(path, L".png")) return ShowCachedIcon(picture, path, pixels);
   picture.Show();
-  if (win::EndsWithNoCase(path, L".png")) return picture.SetImageFile(path);
+  picture.SetImageFile(path);
+}
 
+void ShowCachedIcon(const CElement& picture, const std::wstring& path, int pixels) {
+  picture.Show();
   const HICON icon = GetIconForPath(ReplaceNoCase(path, L"|", L""), GetIconCache(), pixels);
   const auto control = icon ? CreateIconCtrl(picture.Rect(), picture.Parent()) : nullptr;
   if (!control) return picture.SetImage(GetCommonImage(L"IDI_DEFAULT_SOFT_ICON"));

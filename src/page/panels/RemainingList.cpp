@@ -38,7 +38,7 @@ void ShowIcon(const CElement& picture, IItem* finding) {
   if (path.find(L"IDR_") != path.npos) {
     picture.SetImage(GetCommonImage(path));
   } else {
-    ShowIconFile(picture, path, kIconPixels);
+    ShowCachedIcon(picture, path, kIconPixels);
   }
 }
 

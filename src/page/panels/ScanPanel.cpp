@@ -81,6 +81,7 @@ bool CScanPanel::Create() {
   CScanList::GetInstance().Init(list, templates, m_rect);
 
   const int size = ScaleForDpi(kIconAnimationPixels);
+  // Mends a scan progress kept for the process, whose element and owner die with the first page: each panel has one.
   m_iconAnimation = CreateScanProgress(win::MakeRect(m_rect.left + ScaleForDpi(kIconAnimationPlace.x),
                                                      m_rect.top + ScaleForDpi(kIconAnimationPlace.y), size, size),
                                        m_site);

@@ -1,6 +1,7 @@
 #include "page/panels/TopPanel.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "core/env/HostCommands.h"
 #include "core/ui/Dpi.h"
@@ -306,6 +307,8 @@ void CTopPanel::OnCancelScan() {
 
 void CTopPanel::OnStartClean() {
   if (!m_cleanAllowed) return;
+  const auto lock = m_startCleanLock;
+  const std::scoped_lock guard(*lock);
   if (ItemList risky = CollectListedRiskyItems(); !risky.empty() && !ConfirmRiskyItems(std::move(risky))) return;
   if (!CScanList::GetInstance().HasSelectedRow()) return;
   ReportCleanStats(GetDataEngineHolder().GetCategories(), GetListTotals, GetCleanStats());

@@ -2,6 +2,7 @@
 // colour that says whether there is junk. It also owns the step from the scan result to a clean. UI thread.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "data/items/ItemBase.h"
@@ -9,6 +10,7 @@
 #include "page/controls/ProgressControl.h"
 #include "page/list/ScanSummary.h"
 #include "page/panels/BasePanel.h"
+#include "win/Sync.h"
 
 namespace tidex {
 
@@ -97,6 +99,9 @@ class CTopPanel final : public CBasePanel {
 
   bool m_bound = false;
   bool m_cleanAllowed = false;
+  // Held for the whole start-clean command, the risk dialog included. Shared, so that it outlives a panel that goes
+  // while the dialog runs.
+  std::shared_ptr<win::CCriticalSection> m_startCleanLock = std::make_shared<win::CCriticalSection>();
   PanelId m_state = PanelId::None;
   LONGLONG m_scannedSize = 0;
   ScanOutcome m_scanOutcome;

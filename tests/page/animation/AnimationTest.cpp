@@ -59,6 +59,11 @@ TEST_F(AnimationTest, FadeReportsItsStepsAndOneEndAndThenTheTimerStops) {
 
   EXPECT_FALSE(m_scope.Run(1, std::make_unique<CAnimationStyleFadeInOut>(m_stage.Label(), 55, 250, 60)));
   EXPECT_FALSE(m_manager.IsTicking());
+
+  // Pins a mend: a fade whose step rounds to 0 ends at its first tick.
+  auto shortFade = std::make_unique<CAnimationStyleFadeInOut>(m_frame, 254, 255, 100);
+  EXPECT_THAT(TickToEnd(std::move(shortFade), [&] { return m_frame.Alpha(); }), ElementsAre(254));
+  EXPECT_THAT(m_ends, ElementsAre(AnimationEnd::Faded, AnimationEnd::Faded));
 }
 
 TEST_F(AnimationTest, ResizeClampsItsLastStepAndKeepsItsAnchor) {

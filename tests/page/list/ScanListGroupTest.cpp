@@ -43,13 +43,17 @@ TEST_F(ScanListGroupTest, TheGroupBoxChecksEverythingAndThenNothing) {
   const CElement box = HeaderPart(L"101", GroupId::CheckBox);
   EXPECT_EQ(box.Check(), BoxState::Partly);
 
-  EXPECT_CALL(m_owner, OnSelectionChanged(true, false)).Times(2);
+  // The owner hears each of the three tiles, as from a click on the tile.
+  int rowNotices = 0;
+  EXPECT_CALL(m_owner, OnRowCheckChanged(testing::_)).WillRepeatedly([&](IItem*) { ++rowNotices; });
   m_driver.Click(box.Get());
+  EXPECT_EQ(rowNotices, 3);
   EXPECT_EQ(box.Check(), BoxState::Checked);
   EXPECT_EQ(Summary(L"101"), L"共3项 8KB，已选中8KB");
   EXPECT_EQ(m_list.CollectCheckedItems().size(), 3u);
 
   m_driver.Click(box.Get());
+  EXPECT_EQ(rowNotices, 6);
   EXPECT_EQ(box.Check(), BoxState::Unchecked);
   EXPECT_EQ(Summary(L"101"), L"共3项 8KB，已选中0KB");
   EXPECT_FALSE(m_list.HasSelectedRow());

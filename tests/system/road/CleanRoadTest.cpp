@@ -442,6 +442,7 @@ TEST_F(CCleanRoadTest, ThePageClosesAtAnyPointOfTheRoad) {
     }
     Linger();
   }
+  // Pins a mend: the new page's scan has a scan progress of its own, and its groups wait for that one's steps.
   OpenPage();
   EXPECT_TRUE(m_user.Scan());
 }
