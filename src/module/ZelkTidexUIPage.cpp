@@ -72,7 +72,8 @@ bool CZelkTidexUIPage::StartUp(Isite_engine* engine, Isite* site, IHostEventSink
        [this] {
          if (!BindPageControls()) return false;
          m_firstRun = GetDataEngineHolder().HasEngine() && GetCleanIniStore().IsFirstRun();
-         return ShowStartPanel();
+         SwitchPanel(PanelId::Start);
+         return true;
        }},
   };
   for (const auto& [error, step] : steps) {
@@ -115,11 +116,6 @@ bool CZelkTidexUIPage::BindPageControls() {
   m_adviser.Advise(m_popup, *this);
   for (const Id id : {Id::PopupClose, Id::PopupCloseAndRefresh}) m_adviser.Advise(m_popup.Require(id), *this);
   return true;
-}
-
-bool CZelkTidexUIPage::ShowStartPanel() {
-  SwitchPanel(PanelId::Start);
-  return m_currentPanelId == PanelId::Start;
 }
 
 void CZelkTidexUIPage::Close() {

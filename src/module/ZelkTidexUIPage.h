@@ -52,7 +52,6 @@ class CZelkTidexUIPage final : public CVistrelUIPageBase,
   // Start-up. Each step fails by answering false or by throwing.
   bool CreateTopPanel();
   bool BindPageControls();
-  bool ShowStartPanel();
 
   // Panels.
   std::unique_ptr<IPanel> MakePanel(PanelId id);

@@ -32,7 +32,13 @@ std::optional<std::wstring> CModuleEnv::Utf8ToWide(std::string_view utf8) {
 }
 
 bool CModuleEnv::RestartComputer() {
-  ICommonServices* const services = GetCommonServices(LoadSharekit());
+  ISharekit* instance = nullptr;
+  {
+    const std::scoped_lock lock(m_lock);
+    instance = LoadSharekitFromInstallRoot();
+  }
+  if (!instance) instance = LoadSharekitFromHost();
+  ICommonServices* const services = GetCommonServices(instance);
   return services && services->RestartComputer();
 }
 

@@ -68,11 +68,6 @@ ISharekit* LoadSharekitFromHost() {
   return LoadSharekitFromPath(GetHostPath(kSharekitFile));
 }
 
-ISharekit* LoadSharekit() {
-  ISharekit* const instance = LoadSharekitFromInstallRoot();
-  return instance ? instance : LoadSharekitFromHost();
-}
-
 ISharekit* LoadSharekitFromInstallRoot() {
   return LoadSharekitFromPath(GetInstallPath(kSharekitFile));
 }

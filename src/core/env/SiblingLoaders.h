@@ -28,8 +28,6 @@ HubcoreCreateObjectFn LoadHubcore(const std::wstring& folder);
 // Sharekit.dll is loaded once, from whichever place has it first; these answer its instance, or null.
 ISharekit* LoadSharekitFromPath(const std::wstring& path);
 ISharekit* LoadSharekitFromHost();
-// Tries the install root, then the host program's folder: the restart's way.
-ISharekit* LoadSharekit();
 // Sharekit.dll of the install root alone: the way of the text, permission and system queries.
 ISharekit* LoadSharekitFromInstallRoot();
 ICommonServices* GetCommonServices(ISharekit* instance);
