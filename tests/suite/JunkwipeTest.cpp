@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 #include <suite/Junkwipe.h>
 
+#include <future>
+
+#include "kit/Gate.h"
 #include "kit/SampleFiles.h"
 #include "kit/SuitePaths.h"
 #include "sample/Junk.h"
 #include "sample/Sample.h"
+#include "support/HandleCount.h"
 #include "support/MessagePump.h"
 #include "win/Files.h"
 #include "win/Handles.h"
@@ -87,6 +91,40 @@ TEST_F(Junkwipe, LinksAreNotFollowedEvenWhenTheyAppearAfterTheScan) {
   ASSERT_TRUE(LinkToOutside(folder + L"\\swapped"));
   EXPECT_TRUE(FAILED(item->Clean(kAllTrashEntries)));
   EXPECT_FALSE(win::FileExists(folder + L"\\own"));
+}
+
+// An engine and its items stay until the process ends, one engine for each life of a component, so an item holds no
+// handle between its scans.
+TEST_F(Junkwipe, AStopEndsTheScanThatRunsOrTheNextOneUntilAReleaseAndLeavesNoHandle) {
+  const kit::CGate gate(L"JunkwipeStopGate");
+  sample::AddJunk({L"a", {{L"file", 1}}});
+  sample::AddJunk({.id = L"gated", .files = {{L"file", 1}}, .scanGate = L"JunkwipeStopGate"});
+  ITrashEngineItem* const item = Find("a");
+  ITrashEngineItem* const gated = Find("gated");
+
+  item->Stop();
+  EXPECT_EQ(item->Scan(), E_ABORT);
+  EXPECT_EQ(item->Scan(), S_OK);
+  item->Stop();
+  item->Release();
+  EXPECT_EQ(item->Scan(), S_OK);
+  item->Stop();
+  item->Stop();
+  EXPECT_EQ(item->Scan(), E_ABORT);
+
+  auto scan = std::async(std::launch::async, [gated] { return gated->Scan(); });
+  ASSERT_TRUE(gate.WaitUntilReached());
+  gated->Stop();
+  EXPECT_EQ(scan.get(), E_ABORT);
+  scan = {};
+
+  const DWORD handles = CountOpenHandles();
+  for (int index = 0; index < 20; ++index) {
+    const std::wstring id = L"more" + std::to_wstring(index);
+    sample::AddJunk({id, {{L"file", 1}}});
+    EXPECT_EQ(Find(win::ToUtf8(id).c_str())->Scan(), S_OK);
+  }
+  EXPECT_EQ(CountOpenHandles(), handles);
 }
 
 }  // namespace

@@ -33,4 +33,15 @@ uint64_t CountHeapBytesInUse() {
   return bytes;
 }
 
+void FlushDelayedFrees() {
+  constexpr int kBlocks = 2048;
+  std::vector<HANDLE> heaps(256);
+  heaps.resize(std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size()));
+  std::vector<void*> blocks(kBlocks);
+  for (const HANDLE heap : heaps) {
+    for (void*& block : blocks) block = HeapAlloc(heap, 0, 8);
+    for (void* const block : blocks) HeapFree(heap, 0, block);
+  }
+}
+
 }  // namespace tidex::test

@@ -1,6 +1,9 @@
 #include "data/components/SweeperComp.h"
 
+#include <algorithm>
+#include <mutex>
 #include <string>
+#include <utility>
 
 #include "core/env/Customization.h"
 #include "core/env/SiblingLoaders.h"
@@ -73,6 +76,14 @@ bool CSweeperComp::LoadEngine() {
   return m_trashEngine != nullptr;
 }
 
+// Mends each life leaving its last scans' findings with the engine, which keeps its items until the process ends.
+void CSweeperComp::UnloadEngine() {
+  std::unique_lock lock(m_lock);
+  const std::vector<ITrashEngineItem*> found = std::exchange(m_foundItems, {});
+  lock.unlock();
+  for (ITrashEngineItem* const engineItem : found) engineItem->Release();
+}
+
 bool CSweeperComp::ScanItem(IItem* item, LONGLONG* count, LONGLONG* size, const CancelFlag* cancel) {
   CItemBase* const leaf = IsLeaf(item) ? CItemBase::From(item) : nullptr;
   if (!leaf) return false;
@@ -88,6 +99,10 @@ bool CSweeperComp::ScanItem(IItem* item, LONGLONG* count, LONGLONG* size, const 
   ITrashEngineItem* const engineItem = FindEngineItem(item->GetId(), cancel);
   if (!engineItem) return false;
   leaf->SetEngineHandle(engineItem);
+  {
+    std::scoped_lock lock(m_lock);
+    if (std::ranges::find(m_foundItems, engineItem) == m_foundItems.end()) m_foundItems.push_back(engineItem);
+  }
   if (!item->IsInstalled())
     leaf->SetInstalled(win::ToInt(Query(*engineItem, kTrashQueryInstalled, kInstalledCapacity)));
   if (item->IsInstalled() && ignoredByDefault) GetDataEngineHolder().AddIgnored(item);

@@ -7,6 +7,7 @@
 #include <tidex/ItemIds.h>
 
 #include <atomic>
+#include <vector>
 
 #include "data/components/ComponentBase.h"
 
@@ -18,6 +19,7 @@ class CSweeperComp final : public CComponentBase {
  public:
   const wchar_t* GetId() override { return kTrashComponentId; }
   bool LoadEngine() override;
+  void UnloadEngine() override;
   bool ScanItem(IItem* item, LONGLONG* count, LONGLONG* size, const CancelFlag* cancel) override;
   HRESULT CleanItem(IItem* item, BOOL* removed) override;
   HRESULT TerminateAndCleanItem(IItem* item, BOOL* removed) override;
@@ -35,6 +37,7 @@ class CSweeperComp final : public CComponentBase {
   HRESULT CleanCore(CItemBase& item, ITrashEngineItem& engineItem);
 
   ITrashEngine* m_trashEngine = nullptr;               // stays, with its module, until the process ends
+  std::vector<ITrashEngineItem*> m_foundItems;         // that this life's scans found; under the lock
   std::atomic<ITrashEngineItem*> m_current = nullptr;  // being scanned or cleaned; where a stop goes
 };
 

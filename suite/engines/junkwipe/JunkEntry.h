@@ -15,11 +15,11 @@ namespace junkwipe {
 
 class CJunkEntry final : public win::CComObject<ITrashEngineEntry> {
  public:
-  // `name` is the file's key in the manifest.
-  CJunkEntry(kit::SampleFile file, std::wstring manifest, std::wstring name, bool safe, bool excluded)
+  // `name` is the file's key in `manifest`, which outlives the entry.
+  CJunkEntry(kit::SampleFile file, const std::wstring& manifest, std::wstring name, bool safe, bool excluded)
       : m_file(std::move(file)),
         m_folder(win::ParentPath(m_file.path)),
-        m_manifest(std::move(manifest)),
+        m_manifest(manifest),
         m_name(std::move(name)),
         m_safe(safe),
         m_checked(safe),
@@ -44,7 +44,7 @@ class CJunkEntry final : public win::CComObject<ITrashEngineEntry> {
  private:
   const kit::SampleFile m_file;
   const std::wstring m_folder;
-  const std::wstring m_manifest;
+  const std::wstring& m_manifest;
   const std::wstring m_name;
   const bool m_safe;
   std::atomic<bool> m_checked;

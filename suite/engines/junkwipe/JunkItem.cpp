@@ -10,6 +10,7 @@
 #include "win/Format.h"
 #include "win/Guard.h"
 #include "win/Profile.h"
+#include "win/ScopeExit.h"
 #include "win/Strings.h"
 
 namespace junkwipe {
@@ -45,11 +46,8 @@ class CDeleter {
 
 }  // namespace
 
-CJunkItem::CJunkItem(std::wstring id)
-    : m_id(std::move(id)), m_folder(junk::FolderOf(m_id)), m_manifest(junk::ManifestOf(m_id)) {}
-
 std::wstring CJunkItem::Behaviour(const wchar_t* key) const {
-  return win::ReadProfileText(m_manifest, junk::kBehaviour, key);
+  return win::ReadProfileText(m_id.manifest, junk::kBehaviour, key);
 }
 
 // Takes the time that the manifest asks for. False when `abort`, an optional event, is signalled.
@@ -62,13 +60,13 @@ bool CJunkItem::Linger(const wchar_t* gateKey, const wchar_t* delayKey, HANDLE a
 }
 
 CJunkItem::Entries CJunkItem::FindEntries() const {
-  const auto unsafe = ReadNames(m_manifest, junk::kUnsafeFiles);
-  const auto excluded = ReadNames(m_manifest, junk::kExcludedFiles);
+  const auto unsafe = ReadNames(m_id.manifest, junk::kUnsafeFiles);
+  const auto excluded = ReadNames(m_id.manifest, junk::kExcludedFiles);
   Entries entries;
-  for (const kit::SampleFile& file : kit::ListSampleFiles(m_folder)) {
-    const std::wstring name = file.path.substr(m_folder.size() + 1);
+  for (const kit::SampleFile& file : kit::ListSampleFiles(m_id.folder)) {
+    const std::wstring name = file.path.substr(m_id.folder.size() + 1);
     entries.push_back(
-        win::MakeCom<CJunkEntry>(file, m_manifest, name, !unsafe.contains(name), excluded.contains(name)));
+        win::MakeCom<CJunkEntry>(file, m_id.manifest, name, !unsafe.contains(name), excluded.contains(name)));
   }
   return entries;
 }
@@ -94,23 +92,43 @@ std::wstring CJunkItem::DescribeEntry(int index) const {
   return entry ? win::Format(L"%s|%I64d", entry->GetText(), entry->GetSize()) : std::wstring();
 }
 
+void CJunkItem::BeginScan(HANDLE stop) {
+  std::scoped_lock lock(m_lock);
+  m_scanStop = stop;
+  if (m_stopAsked) SetEvent(stop);
+}
+
+void CJunkItem::EndScan() {
+  std::scoped_lock lock(m_lock);
+  m_scanStop = nullptr;
+  m_stopAsked = false;
+}
+
 HRESULT CJunkItem::Scan() {
   return win::GuardHResult([this] {
     m_textEntries = Has(junk::kTextEntries);
-    const bool completed = Linger(junk::kScanGate, junk::kScanDelayMs, m_stop.get());
+    const win::CEvent stop(win::EventReset::Manual);
+    BeginScan(stop.get());
+    const win::ScopeExit ended([this] { EndScan(); });
+    const bool completed = Linger(junk::kScanGate, junk::kScanDelayMs, stop.get());
     SetEntries(completed ? FindEntries() : Entries());
-    m_stop.Reset();
     return completed ? S_OK : E_ABORT;
   });
 }
 
 HRESULT CJunkItem::Stop() {
-  m_stop.Set();
+  std::scoped_lock lock(m_lock);
+  m_stopAsked = true;
+  if (m_scanStop) SetEvent(m_scanStop);
   return S_OK;
 }
 
 HRESULT CJunkItem::Release() {
-  m_stop.Reset();
+  {
+    std::scoped_lock lock(m_lock);
+    m_stopAsked = false;
+    if (m_scanStop) ResetEvent(m_scanStop);
+  }
   SetEntries({});
   return S_OK;
 }
@@ -150,7 +168,7 @@ HRESULT CJunkItem::Query(const wchar_t* name, wchar_t* text, int capacity) {
     const std::wstring_view query = name;
     const auto answer = [&](bool yes) { return CopyOut(yes ? L"1" : L"0", text, capacity); };
     if (query == kTrashQueryHeld) return answer(Has(junk::kHeld));
-    if (query == kTrashQueryInstalled) return answer(kit::IsPlainSampleFolder(m_folder));
+    if (query == kTrashQueryInstalled) return answer(kit::IsPlainSampleFolder(m_id.folder));
     if (query == kTrashQueryHasEntries) return answer(!m_textEntries);
     if (query == kTrashQueryDetail) return CopyOut(DescribeEntry(win::ToInt(text)), text, capacity);
     return E_NOTIMPL;
@@ -160,8 +178,9 @@ HRESULT CJunkItem::Query(const wchar_t* name, wchar_t* text, int capacity) {
 HRESULT CJunkItem::Command(const wchar_t* name, int, int) {
   if (win::ViewOrEmpty(name) != kTrashCommandTerminate) return E_NOTIMPL;
   return win::GuardHResult([this] {
-    kit::Journal::Write(L"junk-terminate", m_id);
-    return !Has(junk::kHeld) || win::WriteProfileText(m_manifest, junk::kBehaviour, junk::kHeld, L"0") ? S_OK : E_FAIL;
+    kit::Journal::Write(L"junk-terminate", m_id.id);
+    return !Has(junk::kHeld) || win::WriteProfileText(m_id.manifest, junk::kBehaviour, junk::kHeld, L"0") ? S_OK
+                                                                                                          : E_FAIL;
   });
 }
 

@@ -13,9 +13,18 @@
 
 namespace junkwipe {
 
+// What an item is in every engine of the process: these stay until the process ends.
+struct JunkId {
+  std::wstring id;
+  std::wstring folder;
+  std::wstring manifest;
+};
+
+// An engine's item keeps only what its scans and cleans change.
 class CJunkItem final : public ITrashEngineItem {
  public:
-  explicit CJunkItem(std::wstring id);
+  // `lock` is the engine's, which its items share.
+  CJunkItem(const JunkId& id, win::CCriticalSection& lock) : m_id(id), m_lock(lock) {}
 
   HRESULT STDMETHODCALLTYPE GetValue(TrashValue code, wchar_t* text, int* length) override;
   HRESULT STDMETHODCALLTYPE Scan() override;
@@ -37,15 +46,17 @@ class CJunkItem final : public ITrashEngineItem {
   void SetEntries(Entries entries);
   ComPtr<CJunkEntry> EntryAt(int index) const;
   std::wstring DescribeEntry(int index) const;
+  // The stop event of a scan, which lives only while it runs: an engine keeps its items until the process ends.
+  void BeginScan(HANDLE stop);
+  void EndScan();
 
-  const std::wstring m_id;
-  const std::wstring m_folder;
-  const std::wstring m_manifest;
-  const win::CEvent m_stop{win::EventReset::Manual};
+  const JunkId& m_id;
   std::atomic<bool> m_textEntries = false;  // as of the last scan: it is asked for every entry
 
-  mutable win::CCriticalSection m_lock;
+  win::CCriticalSection& m_lock;
   Entries m_entries;
+  bool m_stopAsked = false;     // a Stop before a scan stops the next one, until a Release
+  HANDLE m_scanStop = nullptr;  // while a scan runs
 };
 
 }  // namespace junkwipe

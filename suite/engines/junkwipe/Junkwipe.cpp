@@ -4,8 +4,10 @@
 
 #include <deque>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "JunkItem.h"
 #include "win/Guard.h"
@@ -16,6 +18,33 @@ namespace {
 
 constexpr int kOnlyGroup = 1;
 
+// The ids of the process that name an item, numbered as they are first found. Every engine numbers its items so.
+class CJunkIds {
+ public:
+  int Number(const std::wstring& id) {
+    std::scoped_lock lock(m_lock);
+    const auto [known, isNew] = m_numbers.try_emplace(id, static_cast<int>(m_ids.size()));
+    if (isNew) m_ids.push_back({id, kit::junk::FolderOf(id), kit::junk::ManifestOf(id)});
+    return known->second;
+  }
+
+  const JunkId& At(int number) {
+    std::scoped_lock lock(m_lock);
+    return m_ids[number];
+  }
+
+ private:
+  win::CCriticalSection m_lock;
+  std::map<std::wstring, int> m_numbers;
+  std::deque<JunkId> m_ids;  // a deque keeps their addresses
+};
+
+// Never freed: the items of engines, which stay until the process ends, refer to them.
+CJunkIds& Ids() {
+  static CJunkIds* const ids = new CJunkIds;
+  return *ids;
+}
+
 class CJunkEngine final : public ITrashEngine, private ITrashEngineGroup {
  public:
   HRESULT STDMETHODCALLTYPE FindItem(const char* id, int* groupNumber, int* itemNumber) override {
@@ -25,11 +54,12 @@ class CJunkEngine final : public ITrashEngine, private ITrashEngineGroup {
       const std::wstring name = win::FromCodePage(id, CP_THREAD_ACP);
       if (name.find(L'\\') != name.npos || !kit::IsPlainSampleFolder(kit::junk::FolderOf(name))) return S_FALSE;
 
+      const int number = Ids().Number(name);
       std::scoped_lock lock(m_lock);
-      const auto [known, isNew] = m_numbers.try_emplace(name, static_cast<int>(m_items.size()));
-      if (isNew) m_items.emplace_back(name);
+      if (number >= std::ssize(m_items)) m_items.resize(number + 1);
+      if (!m_items[number]) m_items[number] = std::make_unique<CJunkItem>(Ids().At(number), m_lock);
       *groupNumber = kOnlyGroup;
-      *itemNumber = known->second;
+      *itemNumber = number;
       return S_OK;
     });
   }
@@ -42,13 +72,14 @@ class CJunkEngine final : public ITrashEngine, private ITrashEngineGroup {
  private:
   HRESULT STDMETHODCALLTYPE GetItem(int itemNumber, ITrashEngineItem** item) override {
     std::scoped_lock lock(m_lock);
-    *item = itemNumber >= 0 && itemNumber < std::ssize(m_items) ? &m_items[itemNumber] : nullptr;
+    *item = itemNumber >= 0 && itemNumber < std::ssize(m_items) ? m_items[itemNumber].get() : nullptr;
     return *item ? S_OK : E_INVALIDARG;
   }
 
+  // An engine stays until the process ends, one for each life of a component, so it keeps only the items that were
+  // asked for, by the number of their id, and one lock for them all.
   win::CCriticalSection m_lock;
-  std::map<std::wstring, int> m_numbers;
-  std::deque<CJunkItem> m_items;  // a deque keeps their addresses
+  std::vector<std::unique_ptr<CJunkItem>> m_items;
 };
 
 }  // namespace

@@ -31,6 +31,13 @@ void UseGroup(const std::string& items, const std::string& attributes = "") {
                      items + "</group></category></component>");
 }
 
+int ReadEngineValue(ITrashEngineItem& engineItem, TrashValue code) {
+  wchar_t text[32] = {};
+  int length = std::size(text);
+  engineItem.GetValue(code, text, &length);
+  return win::ToInt(text);
+}
+
 // Such as "a.tmp b.tmp".
 std::wstring FilesLeft(const std::wstring& id) {
   std::wstring names;
@@ -68,6 +75,24 @@ TEST(SweeperComp, TheUsersRecordOrElseTheDefaultDecidesTheCheck) {
   }
   EXPECT_FALSE(page.Find(L"absent")->IsInstalled());
   EXPECT_EQ(page.Find(L"absent")->GetDetail(0), nullptr);
+}
+
+// The engine keeps its items until the process ends, and a page life makes an engine of its own.
+TEST(SweeperComp, WhatTheScansFoundIsLetGoOfWhenTheTreeGoes) {
+  UseGroup(R"(<item id="a"/><item id="b"/>)");
+  for (const wchar_t* id : {L"a", L"b"}) AddJunk({id, {{L"f", 1}, {L"g", 2}}});
+  std::vector<ITrashEngineItem*> engineItems;
+  {
+    const ScopedPageEngine page;
+    page->Scan(FALSE, nullptr);
+    for (const wchar_t* id : {L"a", L"b"}) {
+      engineItems.push_back(static_cast<ITrashEngineItem*>(page.Find(id)->GetEngineHandle()));
+      ASSERT_TRUE(engineItems.back()) << id;
+      EXPECT_EQ(ReadEngineValue(*engineItems.back(), TrashValue::EntryCount), 2) << id;
+    }
+  }
+  for (ITrashEngineItem* const engineItem : engineItems)
+    EXPECT_EQ(ReadEngineValue(*engineItem, TrashValue::EntryCount), 0);
 }
 
 TEST(SweeperComp, WithoutItsEngineItSettlesTheCheckAndCleansNothing) {

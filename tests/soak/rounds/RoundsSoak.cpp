@@ -1,6 +1,7 @@
-// Round after round of scan, details and clean on one page in one process. What the process holds must not grow: at
-// the last round its handles, threads, window-system objects and heap stay within 2% of the twentieth round. When the
-// time runs out first, the last round played is the last round, and it says how far it came.
+// Round after round of scan, details and clean in one process, each round ending its page and making a new one, and
+// loading and freeing the library, as a host that runs for weeks does. What the process holds must not grow: at the
+// last round its handles, threads, window-system objects and heap stay within 2% of the twentieth round. When the time
+// runs out first, the last round played is the last round, and it says how far it came.
 #include <windows.h>
 #include <gtest/gtest.h>
 #include <tlhelp32.h>
@@ -11,12 +12,14 @@
 #include <vector>
 
 #include "details/scan/ScanDetailIds.h"
+#include "kit/SuitePaths.h"
 #include "soak/Trial.h"
 #include "support/CleanPageUser.h"
 #include "support/HandleCount.h"
 #include "support/HeapUse.h"
 #include "support/HostedPageTest.h"
 #include "support/RoadSample.h"
+#include "support/ScratchFolder.h"
 #include "win/Handles.h"
 
 namespace tidex::test {
@@ -81,6 +84,7 @@ Holdings Measure() {
   holdings.threads = CountThreads();
   holdings.gdiObjects = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   holdings.userObjects = GetGuiResources(GetCurrentProcess(), GR_USEROBJECTS);
+  FlushDelayedFrees();
   holdings.heapBytes = CountHeapBytesInUse();
   return holdings;
 }
@@ -88,7 +92,11 @@ Holdings Measure() {
 // The round whose holdings the last round is held to; the ones before it fill the caches.
 constexpr int kEarlyRounds = 20;
 
-bool Within2Percent(uint64_t early, uint64_t late) {
+// The trace engine's sibling offers no way to end an engine, so it keeps three handles of each, and every page life
+// makes one.
+constexpr int64_t kTraceSiblingsHandlesALife = 3;
+
+bool Within2Percent(int64_t early, int64_t late) {
   return late * 100 <= early * 102;
 }
 
@@ -118,6 +126,17 @@ class CRounds : public CHostedPageTest {
     trial.Note("round: back to the start");
     ASSERT_TRUE(m_driver.Click(ScanAgain));
     ASSERT_TRUE(m_driver.WaitUntilShown(StartPanel));
+
+    trial.Note("round: a new page");
+    ASSERT_NO_FATAL_FAILURE(ClosePage());
+    ASSERT_NO_FATAL_FAILURE(OpenPage());
+
+    // The page's library stays loaded for the process, so another copy of it is loaded and freed.
+    trial.Note("round: loading and freeing the library");
+    const HMODULE library = LoadLibraryW(m_libraryCopy.c_str());
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(FreeLibrary(library));
+    ASSERT_FALSE(GetModuleHandleW(m_libraryCopy.c_str()));
   }
 
   // Lets the timers, animations and workers that a round started come to their end before counting.
@@ -127,12 +146,15 @@ class CRounds : public CHostedPageTest {
   }
 
   CCleanPageUser m_user{m_driver};
+  CScratchFolder m_scratch;
+  std::wstring m_libraryCopy = m_scratch.Path(L"ZelkTidexCopy.dll");
 };
 
 TEST_F(CRounds, WhatTheProcessHoldsDoesNotGrow) {
   // The page reads the rules when it opens.
   LayOutRoadSample();
   OpenPage();
+  ASSERT_TRUE(CopyFileW(kit::SuitePath(L"Tidex\\ZelkTidex.dll").c_str(), m_libraryCopy.c_str(), TRUE));
   CTrial trial("rounds", {.shortPass = 3, .fullPass = 200});
   const int early = std::min(kEarlyRounds, trial.PlannedSteps() - 1);
   Holdings atEarly;
@@ -150,12 +172,12 @@ TEST_F(CRounds, WhatTheProcessHoldsDoesNotGrow) {
   // Before the twentieth round the caches still fill, so a short pass, or a run that the time ended by then, only shows
   // that the rounds can be played.
   if (early < kEarlyRounds || last <= early) return;
-  EXPECT_TRUE(Within2Percent(atEarly.handles, atLast.handles));
+  EXPECT_TRUE(Within2Percent(atEarly.handles, int64_t{atLast.handles} - kTraceSiblingsHandlesALife * (last - early)));
   EXPECT_TRUE(Within2Percent(atEarly.threads, atLast.threads));
   EXPECT_TRUE(Within2Percent(atEarly.gdiObjects, atLast.gdiObjects));
   EXPECT_TRUE(Within2Percent(atEarly.userObjects, atLast.userObjects));
   EXPECT_TRUE(Within2Percent(atEarly.windows, atLast.windows));
-  EXPECT_TRUE(Within2Percent(atEarly.heapBytes, atLast.heapBytes));
+  EXPECT_TRUE(Within2Percent(static_cast<int64_t>(atEarly.heapBytes), static_cast<int64_t>(atLast.heapBytes)));
 }
 
 }  // namespace

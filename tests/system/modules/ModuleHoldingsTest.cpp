@@ -30,19 +30,6 @@ struct Holdings {
   int64_t heapBytes = 0;
 };
 
-// With heap checking on, a heap keeps the last blocks freed on it for a while, taken, before it frees them for real;
-// enough small frees push those out, so that both counts see only what is still in use.
-void FlushDelayedFrees() {
-  constexpr int kBlocks = 2048;
-  std::vector<HANDLE> heaps(256);
-  heaps.resize(std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size()));
-  std::vector<void*> blocks(kBlocks);
-  for (const HANDLE heap : heaps) {
-    for (void*& block : blocks) block = HeapAlloc(heap, 0, 8);
-    for (void* const block : blocks) HeapFree(heap, 0, block);
-  }
-}
-
 Holdings Measure() {
   FlushDelayedFrees();
   PROCESS_MEMORY_COUNTERS_EX memory{.cb = sizeof(memory)};
