@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "kit/SuitePaths.h"
+#include "support/ScreenPixels.h"
 #include "support/WindowDriver.h"
 #include "win/Com.h"
 #include "win/Files.h"
@@ -138,25 +139,7 @@ class CVistrelTest : public testing::Test {
     m_driver.Settle();
     RECT client{};
     GetClientRect(Window(), &client);
-    const HDC dc = GetDC(Window());
-    const HDC memory = CreateCompatibleDC(dc);
-    const HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
-                      .biWidth = client.right,
-                      .biHeight = -client.bottom,
-                      .biPlanes = 1,
-                      .biBitCount = 32,
-                      .biCompression = BI_RGB};
-    std::vector<DWORD> pixels(static_cast<size_t>(client.right) * client.bottom);
-    GetDIBits(memory, bitmap, 0, client.bottom, pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(Window(), dc);
-    return pixels;
+    return tidex::test::ReadScreenPixels(Window(), client);
   }
 
   // What a paint of the whole window shows.

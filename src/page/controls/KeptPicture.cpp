@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "win/Dib.h"
 #include "win/Handles.h"
 
 namespace tidex {
@@ -28,13 +29,7 @@ class CBlendSource {
     m_bits = nullptr;
     m_size = {};
     if (!m_dc) m_dc.reset(CreateCompatibleDC(nullptr));
-    BITMAPINFO info{};
-    info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
-                      .biWidth = size.cx,
-                      .biHeight = -size.cy,
-                      .biPlanes = 1,
-                      .biBitCount = 32,
-                      .biCompression = BI_RGB};
+    const BITMAPINFO info = win::TopDownBitmapInfo(size.cx, size.cy);
     void* bits = nullptr;
     m_bitmap.reset(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!m_dc || !m_bitmap || !bits) return;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "win/Dib.h"
 #include "win/Geometry.h"
 
 namespace vistrel {
@@ -36,11 +37,7 @@ Color FillAt(int x, const RECT& whole, const Box& box) {
 bool CCanvas::Reserve(SIZE size) {
   if (size.cx > m_size.cx || size.cy > m_size.cy) {
     const SIZE larger{std::max(size.cx, m_size.cx), std::max(size.cy, m_size.cy)};
-    const BITMAPINFO info{{.biSize = sizeof(BITMAPINFOHEADER),
-                           .biWidth = larger.cx,
-                           .biHeight = -larger.cy,
-                           .biPlanes = 1,
-                           .biBitCount = 32}};
+    const BITMAPINFO info = win::TopDownBitmapInfo(larger.cx, larger.cy);
     void* pixels = nullptr;
     win::UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pixels, nullptr, 0));
     if (!m_dc) m_dc.reset(CreateCompatibleDC(nullptr));

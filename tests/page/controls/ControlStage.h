@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ui/ThemedWindow.h"
+#include "support/ScreenPixels.h"
 #include "support/ThemeEnvironment.h"
 
 namespace tidex::test {
@@ -23,27 +24,7 @@ class CControlStage final : public CThemedWindow {
   // The area as the screen shows it once the paints that are due have run, row by row, each pixel as 0x00RRGGBB.
   std::vector<DWORD> Screen(const RECT& area) const {
     UpdateWindow(Handle());
-    const HDC dc = GetDC(Handle());
-    const HDC memory = CreateCompatibleDC(dc);
-    const LONG width = area.right - area.left;
-    const LONG height = area.bottom - area.top;
-    const HBITMAP bitmap = CreateCompatibleBitmap(dc, width, height);
-    const HGDIOBJ previous = SelectObject(memory, bitmap);
-    BitBlt(memory, 0, 0, width, height, dc, area.left, area.top, SRCCOPY);
-    SelectObject(memory, previous);
-    BITMAPINFO info{};
-    info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
-                      .biWidth = width,
-                      .biHeight = -height,
-                      .biPlanes = 1,
-                      .biBitCount = 32,
-                      .biCompression = BI_RGB};
-    std::vector<DWORD> pixels(static_cast<size_t>(width) * height);
-    GetDIBits(memory, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS);
-    DeleteObject(bitmap);
-    DeleteDC(memory);
-    ReleaseDC(Handle(), dc);
-    return pixels;
+    return ReadScreenPixels(Handle(), area);
   }
 
   // The same after a paint of the whole window.

@@ -16,6 +16,7 @@
 #include "page/controls/SysFileTreeCtrl.h"
 #include "support/MessagePump.h"
 #include "support/WindowDriver.h"
+#include "win/Dib.h"
 #include "win/Geometry.h"
 
 namespace tidex::test {
@@ -44,13 +45,7 @@ int LargestDifference(const std::vector<DWORD>& first, const std::vector<DWORD>&
 
 // What the drawing leaves on a white picture of the size.
 std::vector<DWORD> DrawnOnWhite(SIZE size, const std::function<void(HDC)>& draw) {
-  BITMAPINFO info{};
-  info.bmiHeader = {.biSize = sizeof(info.bmiHeader),
-                    .biWidth = size.cx,
-                    .biHeight = -size.cy,
-                    .biPlanes = 1,
-                    .biBitCount = 32,
-                    .biCompression = BI_RGB};
+  const BITMAPINFO info = win::TopDownBitmapInfo(size.cx, size.cy);
   void* bits = nullptr;
   const win::UniqueBitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
   const win::UniqueMemoryDc dc(CreateCompatibleDC(nullptr));

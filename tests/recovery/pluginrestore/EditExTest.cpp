@@ -3,6 +3,7 @@
 #include "core/ui/StorageImage.h"
 #include "core/ui/ThemePaths.h"
 #include "support/ThemeEnvironment.h"
+#include "win/Dib.h"
 #include "win/Handles.h"
 
 namespace tidex {
@@ -17,12 +18,7 @@ constexpr COLORREF kFirstThumb = RGB(0xC5, 0xCF, 0xCB);
 class CCanvas {
  public:
   CCanvas(int width, int height) : m_dc(CreateCompatibleDC(nullptr)) {
-    const BITMAPINFO info{.bmiHeader = {.biSize = sizeof(BITMAPINFOHEADER),
-                                        .biWidth = width,
-                                        .biHeight = -height,
-                                        .biPlanes = 1,
-                                        .biBitCount = 32,
-                                        .biCompression = BI_RGB}};
+    const BITMAPINFO info = win::TopDownBitmapInfo(width, height);
     void* bits = nullptr;
     m_bitmap.reset(CreateDIBSection(m_dc.get(), &info, DIB_RGB_COLORS, &bits, nullptr, 0));
     m_previous = SelectObject(m_dc.get(), m_bitmap.get());
