@@ -30,9 +30,6 @@ enum class RowState {
   Idle = 105,
 };
 
-// Whether a row tells its owner of a new check, or leaves that to a caller who changes many rows at once.
-enum class CheckNotice { ByRow, ByCaller };
-
 class IListItem {
  public:
   static constexpr int kAppend = -1;
@@ -67,8 +64,8 @@ class IListItem {
   virtual BoxState GetCheckValue() const = 0;
   // Any other value than the present one makes the row read its item again.
   virtual void UpdateCheckValue(BoxState value) = 0;
-  // Follows a check that the caller has just given to the item, and stores it as the user's choice.
-  virtual void SetCheck(bool checked, CheckNotice notice) = 0;
+  // Follows a check that the caller has just given to the item, stores it as the user's choice and tells the owner.
+  virtual void SetCheck(bool checked) = 0;
   // Keep the look of the box across a move.
   virtual void SaveCheckState() = 0;
   virtual void RestoreCheckState() = 0;
@@ -106,7 +103,7 @@ class CBaseListItem : public IListItem {
   void SetHasCheckBox(bool hasCheckBox) override { m_hasCheckBox = hasCheckBox; }
   BoxState GetCheckValue() const override { return BoxState::Unchecked; }
   void UpdateCheckValue(BoxState) override {}
-  void SetCheck(bool, CheckNotice) override {}
+  void SetCheck(bool) override {}
   void SaveCheckState() override {}
   void RestoreCheckState() override {}
 

@@ -245,7 +245,7 @@ void CScanListGroup::OnGroupCheckClicked() {
     IItem* item = m_visibleRows[index]->GetItem();
     if (!item->IsInstalled()) continue;
     SetFindingCheck(item, check);
-    m_visibleRows[index]->SetCheck(check, CheckNotice::ByRow);
+    m_visibleRows[index]->SetCheck(check);
     if (!alive) return;
   }
   // The amounts are read after the rows changed, so that a cloud finding shows its new one.

@@ -313,7 +313,7 @@ std::optional<bool> CScanListItem::AskToCheck() {
   return answer == ConfirmAnswer::Check;
 }
 
-void CScanListItem::SetCheck(bool checked, CheckNotice notice) {
+void CScanListItem::SetCheck(bool checked) {
   const BoxState state = checked ? BoxState::Checked : BoxState::Unchecked;
   if (m_parts) {
     if (checked && m_parts->checkBox.IsChecked()) return;
@@ -333,7 +333,7 @@ void CScanListItem::SetCheck(bool checked, CheckNotice notice) {
   const bool nowChecked = m_checkValue != BoxState::Unchecked;
   item->SetCheck(nowChecked, /*recursive=*/TRUE);
   GetDataEngineHolder().SetItemIgnored(item.Get(), !nowChecked);
-  if (notice == CheckNotice::ByRow) m_owner->OnRowCheckChanged(item.Get());
+  m_owner->OnRowCheckChanged(item.Get());
 }
 
 void CScanListItem::UpdateCheckValue(BoxState value) {

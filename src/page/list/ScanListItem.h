@@ -49,7 +49,7 @@ class CScanListItem final : public CBaseListItem,
 
   BoxState GetCheckValue() const override { return m_checkValue; }
   void UpdateCheckValue(BoxState value) override;
-  void SetCheck(bool checked, CheckNotice notice) override;
+  void SetCheck(bool checked) override;
   void SaveCheckState() override;
   void RestoreCheckState() override;
 

@@ -114,14 +114,14 @@ TEST_F(ScanListItemTest, DetailsOpenAfterAClickUnlessTheRowIsGoneByThen) {
 TEST_F(ScanListItemTest, SetCheckWorksWithoutAnOwnerAndTellsOneThatThereIs) {
   EXPECT_CALL(m_owner, OnRowCheckChanged(Item(L"alone")));
   Item(L"alone")->SetCheck(FALSE, TRUE);
-  GetItemRow(Item(L"alone"))->SetCheck(false, CheckNotice::ByRow);
+  GetItemRow(Item(L"alone"))->SetCheck(false);
   EXPECT_EQ(IniValue(L"alone", L"ignore"), L"1");
 
   m_list.Clear();
   m_list.SetRowCallbacks(nullptr, nullptr);
   AddFinishedGroup(Item(L"101"));
   Item(L"mixed")->SetCheck(FALSE, TRUE);
-  GetItemRow(Item(L"mixed"))->SetCheck(false, CheckNotice::ByRow);
+  GetItemRow(Item(L"mixed"))->SetCheck(false);
   EXPECT_EQ(Box(L"mixed"), BoxState::Unchecked);
   EXPECT_EQ(IniValue(L"on", L"ignore"), L"none");
 }
