@@ -52,9 +52,23 @@ add_library(tidex_module_entry OBJECT ${TIDEX_MODULE_ENTRY})
 target_link_libraries(tidex_module_entry PRIVATE tidex_options)
 target_compile_options(tidex_module_entry PRIVATE -fno-exceptions)
 
+# The thread library keeps the records of threads that have ended on a list of its own, whose ends are names local to
+# its thread object, and a library that is freed loses the list with all that is on it. So every library links a copy
+# of that object whose two names are made global, which the entry frees; the toolchain's own object is then never
+# linked. The link fails should a toolchain's thread library have other names.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libpthread.a OUTPUT_VARIABLE thread_library
+                OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
+set(thread_folder ${PROJECT_BINARY_DIR}/thread_library)
+file(MAKE_DIRECTORY ${thread_folder})
+execute_process(COMMAND ${CMAKE_AR} x ${thread_library} libwinpthread_la-thread.o WORKING_DIRECTORY ${thread_folder}
+                COMMAND_ERROR_IS_FATAL ANY)
+set(TIDEX_THREAD_OBJECT ${thread_folder}/thread_with_free_list.o)
+execute_process(COMMAND ${CMAKE_OBJCOPY} --globalize-symbol=_pthr_root --globalize-symbol=_pthr_last
+                        ${thread_folder}/libwinpthread_la-thread.o ${TIDEX_THREAD_OBJECT} COMMAND_ERROR_IS_FATAL ANY)
+
 # Gives the library TARGET the entry of TIDEX_MODULE_ENTRY.
 function(tidex_use_module_entry target)
-  target_link_libraries(${target} PRIVATE tidex_module_entry)
+  target_link_libraries(${target} PRIVATE tidex_module_entry ${TIDEX_THREAD_OBJECT})
   target_link_options(${target} PRIVATE LINKER:--entry=_TidexModuleEntry@12)
 endfunction()
 

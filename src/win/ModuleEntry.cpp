@@ -9,6 +9,8 @@
 // - The thread library makes a record for every thread that uses it, with an event and a duplicate of the thread's
 //   handle, and ends it only at a thread detach, which the thread that frees the library never gets. So that thread
 //   gets one once the runtime has ended.
+// - An ended record goes to a list of the thread library's own, for the next thread to take, and the list is lost with
+//   the library. So the records on it are freed; cmake/Targets.cmake makes the list's ends reachable.
 // - Emulated thread-local storage, in its own form, makes a key of the thread library with its lock, which is never
 //   destroyed. So this file serves it itself, from one slot of the ledger: each thread's variables are freed at its
 //   detach, and every thread's once the library is freed.
@@ -17,6 +19,7 @@
 // cmake/Targets.cmake links this into each library and names the entry.
 #include <windows.h>
 
+#include <malloc.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -28,6 +31,11 @@ void __freeres() noexcept __attribute__((weak));
 // The thread library's TLS callback, which ends the calling thread's record at a thread detach. Weak, since a library
 // that never uses the thread library does not have it.
 extern "C" const PIMAGE_TLS_CALLBACK __xl_f __attribute__((weak));
+
+// The ends of the thread library's list of ended records, names that the build makes global.
+struct ThreadRecord;
+extern "C" ThreadRecord* pthr_root;
+extern "C" ThreadRecord* pthr_last;
 
 namespace {
 
@@ -231,10 +239,34 @@ void EndAllStorage() {
   g_storageSlot = TLS_OUT_OF_INDEXES;
 }
 
+// A record on the list is emptied but for its link to the next, which lies 176 bytes into its 184; the thread library
+// took it with calloc. Anything else stays where it is: a block left is better than one freed that is not a record.
+constexpr size_t kThreadRecordBytes = 184;
+constexpr size_t kNextRecordOffset = 176;
+
+bool IsEndedThreadRecord(const ThreadRecord* record) {
+  if (_msize(const_cast<ThreadRecord*>(record)) != kThreadRecordBytes) return false;
+  const auto* const bytes = reinterpret_cast<const unsigned char*>(record);
+  for (size_t at = 0; at < kThreadRecordBytes; ++at) {
+    if (bytes[at] && (at < kNextRecordOffset || at >= kNextRecordOffset + sizeof(void*))) return false;
+  }
+  return true;
+}
+
+void FreeEndedThreadRecords() {
+  while (ThreadRecord* const record = pthr_root) {
+    if (!IsEndedThreadRecord(record)) return;
+    memcpy(&pthr_root, reinterpret_cast<const unsigned char*>(record) + kNextRecordOffset, sizeof(pthr_root));
+    free(record);
+  }
+  pthr_last = nullptr;
+}
+
 // After the C runtime has ended the library for a FreeLibrary, or has failed to start it: every static destructor and
 // TLS callback of the library has run by then, and nothing of it runs afterwards.
 void GiveBackWhatTheRuntimesKeep(HANDLE module) {
   if (&__xl_f && __xl_f) __xl_f(module, DLL_THREAD_DETACH, nullptr);
+  FreeEndedThreadRecords();
   EndAllStorage();
   if (__gnu_cxx::__freeres) __gnu_cxx::__freeres();
   GiveAllSlotsBack();
