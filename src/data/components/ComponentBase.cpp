@@ -1,5 +1,6 @@
 #include "data/components/ComponentBase.h"
 
+#include <atomic>
 #include <ctime>
 #include <mutex>
 
@@ -13,7 +14,17 @@ namespace {
 constexpr int kDefaultRecentCleanMinutes = 3;
 constexpr wchar_t kTimeKey[] = L"time";
 
+std::atomic<CCleanIniStore*> g_store = nullptr;
+
+CCleanIniStore* Store() {
+  return g_store.load(std::memory_order_acquire);
+}
+
 }  // namespace
+
+void CComponentBase::UseCleanIniStore(CCleanIniStore& store) {
+  g_store.store(&store, std::memory_order_release);
+}
 
 bool CComponentBase::IsLoaded() {
   std::scoped_lock lock(m_lock);
@@ -38,7 +49,8 @@ bool CComponentBase::NeedScan(const wchar_t* itemId) {
 }
 
 bool CComponentBase::IsRecentlyCleaned(const wchar_t* itemId) {
-  const std::wstring cleanedAt = itemId ? GetCleanIniStore().GetString(itemId, kTimeKey).value_or(L"") : L"";
+  CCleanIniStore* const store = Store();
+  const std::wstring cleanedAt = itemId && store ? store->GetString(itemId, kTimeKey).value_or(L"") : L"";
   if (cleanedAt.empty()) return false;
   const int checkUpMinutes = m_engine && m_engine->IsCheckUpMode() ? m_engine->GetRecentCleanMinutes() : 0;
   return IsWithinMinutes(win::ToInt64(cleanedAt), _time64(nullptr),
@@ -46,7 +58,7 @@ bool CComponentBase::IsRecentlyCleaned(const wchar_t* itemId) {
 }
 
 void CComponentBase::WriteItemTime(const wchar_t* itemId, const std::wstring& value) {
-  if (itemId) GetCleanIniStore().WriteString(itemId, kTimeKey, value);
+  if (CCleanIniStore* const store = Store(); itemId && store) store->WriteString(itemId, kTimeKey, value);
 }
 
 void CComponentBase::MarkItemCleaned(const wchar_t* itemId) {
@@ -54,11 +66,12 @@ void CComponentBase::MarkItemCleaned(const wchar_t* itemId) {
 }
 
 int CComponentBase::GetItemIgnoreState(IItem* item) {
-  return GetCleanIniStore().IgnoreList().LoadIgnoreState(item);
+  CCleanIniStore* const store = Store();
+  return store ? store->IgnoreList().LoadIgnoreState(item) : -1;
 }
 
 void CComponentBase::DeleteItemSection(IItem* item) {
-  if (item) GetCleanIniStore().DeleteSection(item->GetId());
+  if (CCleanIniStore* const store = Store(); item && store) store->DeleteSection(item->GetId());
 }
 
 bool CComponentBase::SettleCheckState(IItem& item) {

@@ -11,8 +11,14 @@
 
 namespace tidex {
 
+class CCleanIniStore;
+
 class CComponentBase : public win::CComObject<IComponent> {
  public:
+  // The data manager hands its store over when a scan starts; before the first scan the operations on the items'
+  // records below do nothing.
+  static void UseCleanIniStore(CCleanIniStore& store);
+
   // The engine that the component works for; null for none. Set before the component is loaded.
   void SetEngine(std::shared_ptr<CEngineContext> engine) { m_engine = std::move(engine); }
   const std::shared_ptr<CEngineContext>& GetEngine() const { return m_engine; }
@@ -50,7 +56,7 @@ class CComponentBase : public win::CComObject<IComponent> {
   static void WriteItemTime(const wchar_t* itemId, const std::wstring& value);
   // Writes the present time.
   static void MarkItemCleaned(const wchar_t* itemId);
-  // 1 when the user ignores the item, 0 when the user has chosen it, -1 without a record.
+  // 1 when the user ignores the item, 0 when the user has chosen it, -1 without a record or before the first scan.
   static int GetItemIgnoreState(IItem* item);
   static void DeleteItemSection(IItem* item);
   // Checks the item by the user's record, or else by its default. True when it is off by default and the user has not

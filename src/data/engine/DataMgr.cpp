@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/store/CleanIniStore.h"
+#include "data/components/ComponentBase.h"
 #include "data/components/RegComp.h"
 #include "data/items/ElementAt.h"
 #include "data/items/ItemOrder.h"
@@ -98,7 +99,9 @@ void CDataMgr::ScanCategories(const std::vector<std::wstring>& ids, IDataCallbac
 }
 
 void CDataMgr::BeginScan() {
-  GetCleanIniStore().LoadIni();
+  CCleanIniStore& store = GetCleanIniStore();
+  store.LoadIni();
+  CComponentBase::UseCleanIniStore(store);
   for (const auto& category : GetCategories()) {
     if (category->GetParent()) category->ResetResult(&m_cancel);
   }
