@@ -77,6 +77,24 @@ TEST(ModuleHoldings, LoadsAndFreesOfTheLibraryLeaveNothingBehind) {
   }
 }
 
+// The thread library keeps a record of 184 bytes for the thread that frees the library, which goes to a list of the
+// library's own at the free; the first test cannot tell those from the rest of the heap.
+TEST(ModuleHoldings, AFreeOfTheLibraryTakesNoThreadRecordAlong) {
+  constexpr size_t kThreadRecordBytes = 184;
+  constexpr int kLoads = 100;
+  const auto loadAndFree = [] {
+    const HMODULE library = LoadLibraryW(LibraryPath().c_str());
+    ASSERT_TRUE(library);
+    ASSERT_TRUE(FreeLibrary(library));
+  };
+  loadAndFree();
+  FlushDelayedFrees();
+  const uint64_t before = CountHeapBlocksInUse(kThreadRecordBytes);
+  for (int load = 0; load < kLoads && !HasFatalFailure(); ++load) loadAndFree();
+  FlushDelayedFrees();
+  EXPECT_LT(CountHeapBlocksInUse(kThreadRecordBytes), before + kLoads / 10);
+}
+
 // Each life loads and frees the engine's sibling modules of its own. The trace engine's sibling keeps three handles of
 // every engine that it made, since it offers no way to end one. The install root is left as the build lays it out:
 // with the sample's junk, the junk stand-in would keep the items of every engine too, for the same reason.
