@@ -52,23 +52,27 @@ add_library(tidex_module_entry OBJECT ${TIDEX_MODULE_ENTRY})
 target_link_libraries(tidex_module_entry PRIVATE tidex_options)
 target_compile_options(tidex_module_entry PRIVATE -fno-exceptions)
 
-# The thread library keeps the records of threads that have ended on a list of its own, whose ends are names local to
-# its thread object, and a library that is freed loses the list with all that is on it. So every library links a copy
-# of that object whose two names are made global, which the entry frees; the toolchain's own object is then never
-# linked. The link fails should a toolchain's thread library have other names.
+# Two objects of the static thread library keep memory that a library which is freed loses: the records of threads that
+# have ended, on a list whose ends are names local to the thread object, and the state of each lock that is never
+# destroyed, which the lock object allocates at its first use. So every library links copies of the two objects: the
+# first with those names made global, the second allocating through the entry, which gives back what is left at a free.
+# The toolchain's own objects are then never linked, and the link fails should its thread library be made otherwise.
 execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libpthread.a OUTPUT_VARIABLE thread_library
                 OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 set(thread_folder ${PROJECT_BINARY_DIR}/thread_library)
 file(MAKE_DIRECTORY ${thread_folder})
-execute_process(COMMAND ${CMAKE_AR} x ${thread_library} libwinpthread_la-thread.o WORKING_DIRECTORY ${thread_folder}
-                COMMAND_ERROR_IS_FATAL ANY)
-set(TIDEX_THREAD_OBJECT ${thread_folder}/thread_with_free_list.o)
+set(TIDEX_THREAD_OBJECTS ${thread_folder}/thread.o ${thread_folder}/mutex.o)
+execute_process(COMMAND ${CMAKE_AR} x ${thread_library} libwinpthread_la-thread.o libwinpthread_la-mutex.o
+                WORKING_DIRECTORY ${thread_folder} COMMAND_ERROR_IS_FATAL ANY)
 execute_process(COMMAND ${CMAKE_OBJCOPY} --globalize-symbol=_pthr_root --globalize-symbol=_pthr_last
-                        ${thread_folder}/libwinpthread_la-thread.o ${TIDEX_THREAD_OBJECT} COMMAND_ERROR_IS_FATAL ANY)
+                        ${thread_folder}/libwinpthread_la-thread.o ${thread_folder}/thread.o COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND ${CMAKE_OBJCOPY} --redefine-sym=_malloc=_TidexAllocateLockState
+                        --redefine-sym=_free=_TidexFreeLockState ${thread_folder}/libwinpthread_la-mutex.o
+                        ${thread_folder}/mutex.o COMMAND_ERROR_IS_FATAL ANY)
 
 # Gives the library TARGET the entry of TIDEX_MODULE_ENTRY.
 function(tidex_use_module_entry target)
-  target_link_libraries(${target} PRIVATE tidex_module_entry ${TIDEX_THREAD_OBJECT})
+  target_link_libraries(${target} PRIVATE tidex_module_entry ${TIDEX_THREAD_OBJECTS})
   target_link_options(${target} PRIVATE LINKER:--entry=_TidexModuleEntry@12)
 endfunction()
 

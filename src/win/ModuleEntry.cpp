@@ -11,6 +11,8 @@
 //   gets one once the runtime has ended.
 // - An ended record goes to a list of the thread library's own, for the next thread to take, and the list is lost with
 //   the library. So the records on it are freed; cmake/Targets.cmake makes the list's ends reachable.
+// - A lock of the thread library allocates its state at its first use, and only a destroy frees it, which the runtimes'
+//   own static locks never get. So the lock object allocates here (cmake/Targets.cmake), and what is left is freed.
 // - Emulated thread-local storage, in its own form, makes a key of the thread library with its lock, which is never
 //   destroyed. So this file serves it itself, from one slot of the ledger: each thread's variables are freed at its
 //   detach, and every thread's once the library is freed.
@@ -239,6 +241,36 @@ void EndAllStorage() {
   g_storageSlot = TLS_OUT_OF_INDEXES;
 }
 
+// The state of every lock of the thread library that has not been destroyed, each block behind a link of this list.
+struct LockState {
+  LockState* next;
+  LockState* previous;
+};
+
+SRWLOCK g_lockStateLock = SRWLOCK_INIT;
+LockState g_lockStates = {&g_lockStates, &g_lockStates};
+
+// A lock's state is 20 bytes, and the event that it makes once two threads contend for it lies 8 bytes in.
+constexpr size_t kLockStateBytes = 20;
+constexpr size_t kLockEventOffset = 8;
+
+void FreeLockState(LockState* link, bool closeEvent) {
+  link->previous->next = link->next;
+  link->next->previous = link->previous;
+  if (closeEvent && HeapSize(GetProcessHeap(), 0, link) == sizeof(LockState) + kLockStateBytes) {
+    HANDLE event;
+    memcpy(&event, reinterpret_cast<const unsigned char*>(link + 1) + kLockEventOffset, sizeof(event));
+    if (event) CloseHandle(event);
+  }
+  HeapFree(GetProcessHeap(), 0, link);
+}
+
+// Every lock has ended with the library: nothing of it runs any more.
+void FreeAllLockStates() {
+  CLock lock(g_lockStateLock);
+  while (g_lockStates.next != &g_lockStates) FreeLockState(g_lockStates.next, /*closeEvent=*/true);
+}
+
 // A record on the list is emptied but for its link to the next, which lies 176 bytes into its 184; the thread library
 // took it with calloc. Anything else stays where it is: a block left is better than one freed that is not a record.
 constexpr size_t kThreadRecordBytes = 184;
@@ -269,6 +301,8 @@ void GiveBackWhatTheRuntimesKeep(HANDLE module) {
   FreeEndedThreadRecords();
   EndAllStorage();
   if (__gnu_cxx::__freeres) __gnu_cxx::__freeres();
+  // Last of all that may take a lock of the thread library.
+  FreeAllLockStates();
   GiveAllSlotsBack();
 }
 
@@ -281,6 +315,24 @@ extern DWORD(WINAPI* const g_tlsAllocImport)() __asm__("__imp__TlsAlloc@0");
 extern BOOL(WINAPI* const g_tlsFreeImport)(DWORD) __asm__("__imp__TlsFree@4");
 DWORD(WINAPI* const g_tlsAllocImport)() = TakeSlot;
 BOOL(WINAPI* const g_tlsFreeImport)(DWORD) = GiveSlotBack;
+
+// The thread library's lock object allocates and frees a lock's state through these two in place of malloc and free.
+void* TidexAllocateLockState(size_t bytes) {
+  auto* const link = static_cast<LockState*>(HeapAlloc(GetProcessHeap(), 0, sizeof(LockState) + bytes));
+  if (!link) return nullptr;
+  CLock lock(g_lockStateLock);
+  link->next = g_lockStates.next;
+  link->previous = &g_lockStates;
+  link->next->previous = link;
+  g_lockStates.next = link;
+  return link + 1;
+}
+
+void TidexFreeLockState(void* state) {
+  if (!state) return;
+  CLock lock(g_lockStateLock);
+  FreeLockState(static_cast<LockState*>(state) - 1, /*closeEvent=*/false);
+}
 
 // The compiler's emulated thread-local storage calls these two; the runtime's own are then never linked.
 void* __emutls_get_address(void* variable) {

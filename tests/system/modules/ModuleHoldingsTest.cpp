@@ -77,22 +77,17 @@ TEST(ModuleHoldings, LoadsAndFreesOfTheLibraryLeaveNothingBehind) {
   }
 }
 
-// The thread library keeps a record of 184 bytes for the thread that frees the library, which goes to a list of the
-// library's own at the free; the first test cannot tell those from the rest of the heap.
-TEST(ModuleHoldings, AFreeOfTheLibraryTakesNoThreadRecordAlong) {
-  constexpr size_t kThreadRecordBytes = 184;
+// What the thread library kept of each load is too little for the first test to see: the 184-byte record of the thread
+// that frees the library, and the 20-byte state of each of the runtimes' three static locks. Now nothing is left.
+TEST(ModuleHoldings, AFreeOfTheLibraryLeavesNotEvenTheThreadLibrarysSmallBlocks) {
   constexpr int kLoads = 100;
-  const auto loadAndFree = [] {
+  constexpr int64_t kBytesALoad = 16;
+  const Holdings growth = Growth("loads and frees", kLoads, [] {
     const HMODULE library = LoadLibraryW(LibraryPath().c_str());
     ASSERT_TRUE(library);
     ASSERT_TRUE(FreeLibrary(library));
-  };
-  loadAndFree();
-  FlushDelayedFrees();
-  const uint64_t before = CountHeapBlocksInUse(kThreadRecordBytes);
-  for (int load = 0; load < kLoads && !HasFatalFailure(); ++load) loadAndFree();
-  FlushDelayedFrees();
-  EXPECT_LT(CountHeapBlocksInUse(kThreadRecordBytes), before + kLoads / 10);
+  });
+  EXPECT_LT(growth.heapBytes, kLoads * kBytesALoad);
 }
 
 // Each life loads and frees the engine's sibling modules of its own. The trace engine's sibling keeps three handles of
