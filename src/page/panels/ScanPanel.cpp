@@ -19,7 +19,6 @@ namespace tidex {
 namespace {
 
 constexpr DWORD kRecordIntervalMs = 100;
-constexpr UINT kTotalsRefreshMs = 100;
 constexpr UINT kHandOverDelayMs = 300;
 constexpr int kSlideMs = 400;
 constexpr int kLiveHeaderOffset = -20;
@@ -301,22 +300,14 @@ void CScanPanel::ShowFinding(IItem* item) {
   if (parent->GetType() == ItemType::Category && m_category) {
     CScanList::GetInstance().AddItem(m_category->GetId(), item, true);
   }
-  ShowWhatIsScanned(win::Format(L"%s-%s", parent->GetName(), item->GetName()));
-  // Departs from showing the totals at every finding, since they walk the whole tree: with thousands of findings that
-  // held the UI thread through most of a scan. They show at most every 100 ms.
-  if (!m_totalsRefresh.IsPending()) m_totalsRefresh.Start(kTotalsRefreshMs, [this] { ShowTotalsSoFar(); });
-}
-
-void CScanPanel::ShowWhatIsScanned(const std::wstring& name) {
-  m_description = win::Format(LoadStringByName(L"IDS_TOP_SCAN_DESC"), name);
-  m_top.SetDescText(m_description);
-}
-
-void CScanPanel::ShowTotalsSoFar() {
   ScanSummary soFar = m_tally.Summary();
   soFar.finished = false;
   m_top.ShowScanSummary(soFar);
-  m_top.SetDescText(m_description);
+  ShowWhatIsScanned(win::Format(L"%s-%s", parent->GetName(), item->GetName()));
+}
+
+void CScanPanel::ShowWhatIsScanned(const std::wstring& name) {
+  m_top.SetDescText(win::Format(LoadStringByName(L"IDS_TOP_SCAN_DESC"), name));
 }
 
 // Ends a scan that was stopped or never began, dropping what has not been shown yet.
@@ -330,7 +321,6 @@ void CScanPanel::StopDelivering() {
   m_delivering = false;
   m_awaitedAnimations = 0;
   m_category = nullptr;
-  m_totalsRefresh.Cancel();
   if (m_iconAnimation) m_iconAnimation->Clear();
 
   CDelayItemMgr& queue = CDelayItemMgr::GetInstance();

@@ -56,7 +56,6 @@ class CScanPanel final : public CBasePanel,
   bool ShowCategoryIcon(IItem* category);
   void ShowFinding(IItem* item);
   void ShowWhatIsScanned(const std::wstring& name);
-  void ShowTotalsSoFar();
 
   void OnGroupAnimationDone() override { OnAwaitedAnimationEnded(); }
   void OnProgressStep(const std::wstring& categoryId, const std::wstring& picturePath) override;
@@ -77,12 +76,10 @@ class CScanPanel final : public CBasePanel,
 
   bool m_delivering = false;
   ComPtr<IItem> m_category;  // whose findings are being shown
-  std::wstring m_description;
   int m_awaitedAnimations = 0;
 
   std::optional<CRaisedPriority> m_priority;
   CEngineRequest m_request;
-  ScopedDelayCall m_totalsRefresh;
   ScopedDelayCall m_handOver;
   CPanelSlide m_slide;
   ScopedListener m_listener;
