@@ -73,6 +73,11 @@ std::optional<CTabbedWindow::TabPage> CRestoreZoneDlg::CreateTabPage(ElementId t
   return TabPage{.callback = std::move(page), .root = std::move(root), .clickName = known->clickName};
 }
 
+// The plug-in restore page, unless it is shown already, is told before the bar selects it, and again then.
+void CRestoreZoneDlg::OnDefaultPageMade(ITabSelChangeCallback& page) {
+  if (&page != CurrentPage()) win::Guard([&page] { page.OnTabSelected(); });
+}
+
 win::MessageResult CRestoreZoneDlg::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   // Shown or hidden, the current page reloads: what the user did elsewhere meanwhile may have changed its list.
   if (message == WM_SHOWWINDOW) {

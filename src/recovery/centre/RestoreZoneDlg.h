@@ -39,6 +39,7 @@ class CRestoreZoneDlg final : public CTabbedWindow {
 
  private:
   std::optional<TabPage> CreateTabPage(ElementId tab) override;
+  void OnDefaultPageMade(ITabSelChangeCallback& page) override;
   win::MessageResult OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   const PageFactory m_makePage;

@@ -46,15 +46,21 @@ void CTabbedWindow::AttachTabs(const CElement& container) {
                        [](const CElement& child) { return child.As<Isite_tabitem>() != nullptr; });
   // The default tab's page is made first, the others then in the tabs' order.
   std::ranges::stable_partition(tabs, [this](const CElement& tab) { return tab.Id() == m_layout.defaultTab; });
-  for (const CElement& tab : tabs) win::Guard([&] { AddPage(tab); });
+  for (const CElement& tab : tabs) {
+    const TabPage* page = nullptr;
+    win::Guard([&] { page = AddPage(tab); });
+    if (page && tab.Id() == m_layout.defaultTab) OnDefaultPageMade(*page->callback);
+  }
   m_tabBar.emplace().Attach(container, container.Find(m_layout.indicator), m_layout.defaultTab, this);
 }
 
-void CTabbedWindow::AddPage(const CElement& tab) {
+const CTabbedWindow::TabPage* CTabbedWindow::AddPage(const CElement& tab) {
   std::optional<TabPage> page = CreateTabPage(tab.Id());
-  if (!page) return;
+  if (!page) return nullptr;
   page->root.Hide();
-  tab.SetUserValue(m_pages.emplace_back(std::move(*page)).root.Get());
+  const TabPage& added = m_pages.emplace_back(std::move(*page));
+  tab.SetUserValue(added.root.Get());
+  return &added;
 }
 
 const CTabbedWindow::TabPage* CTabbedWindow::FindPageByElement(const CElement& root) const {

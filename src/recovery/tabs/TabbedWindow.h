@@ -56,6 +56,8 @@ class CTabbedWindow : public CThemedWindow, public IVistrelUIPulserCallback, pri
   const CElement& PageArea() const { return m_pageArea; }
   RECT PageRect() const { return m_pageArea ? m_pageArea.Rect() : RECT{}; }
 
+  // As the window is made: once the default tab's page is made, before the others are and the bar selects it.
+  virtual void OnDefaultPageMade(ITabSelChangeCallback& /*page*/) {}
   // Once the bar has selected the default tab as the window is made.
   virtual void OnTabsAttached() {}
 
@@ -67,7 +69,8 @@ class CTabbedWindow : public CThemedWindow, public IVistrelUIPulserCallback, pri
  private:
   bool InitPage() final;
   void AttachTabs(const CElement& container);
-  void AddPage(const CElement& tab);
+  // Null when the tab has no page.
+  const TabPage* AddPage(const CElement& tab);
   const TabPage* FindPageByElement(const CElement& root) const;
   void ReleaseContent();
 

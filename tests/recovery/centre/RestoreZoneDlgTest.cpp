@@ -87,7 +87,7 @@ TEST_F(CRestoreZoneDlgTest, TheFirstShowingOpensThePluginTabOverADisabledOwner) 
 
   for (const Id tab : {Id::RegistryTab, Id::PluginTab, Id::SoftHistoryTab}) EXPECT_EQ(m_pages[tab].created, 1);
   EXPECT_TRUE(IsShown(Id::PluginTab));
-  EXPECT_GE(m_pages[Id::PluginTab].selected, 1);
+  EXPECT_EQ(m_pages[Id::PluginTab].selected, 3) << "told as it is made, when the bar selects it and when it shows";
   for (const Id tab : {Id::RegistryTab, Id::SoftHistoryTab}) {
     EXPECT_FALSE(IsShown(tab));
     EXPECT_EQ(m_pages[tab].selected, 0);
