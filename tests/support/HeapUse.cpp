@@ -8,13 +8,10 @@
 
 namespace tidex::test {
 
-namespace {
-
-// Hands every block in use on every heap to `visit`, which must not allocate.
-template <class Visit>
-void VisitBlocksInUse(Visit visit) {
+uint64_t CountHeapBytesInUse() {
   std::vector<HANDLE> heaps(256);
   heaps.resize(std::min<DWORD>(GetProcessHeaps(heaps.size(), heaps.data()), heaps.size()));
+  uint64_t bytes = 0;
   for (const HANDLE heap : heaps) {
     if (!HeapLock(heap)) continue;
     // Wine's walk can come back to a region that it has shown already, and then shows it again for ever. What lies
@@ -29,24 +26,11 @@ void VisitBlocksInUse(Visit visit) {
         if (std::find(regions.begin(), seen, entry.lpData) != seen || regionCount == regions.size()) break;
         regions[regionCount++] = entry.lpData;
       }
-      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) visit(entry.cbData);
+      if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
     }
     HeapUnlock(heap);
   }
-}
-
-}  // namespace
-
-uint64_t CountHeapBytesInUse() {
-  uint64_t bytes = 0;
-  VisitBlocksInUse([&bytes](DWORD size) { bytes += size; });
   return bytes;
-}
-
-uint64_t CountHeapBlocksInUse(size_t size) {
-  uint64_t blocks = 0;
-  VisitBlocksInUse([&blocks, size](DWORD blockSize) { blocks += blockSize == size; });
-  return blocks;
 }
 
 void FlushDelayedFrees() {

@@ -1,15 +1,12 @@
 // How many bytes the process's heaps hold in use.
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
 
 namespace tidex::test {
 
 // The sum over every heap of the process, walked under its lock.
 uint64_t CountHeapBytesInUse();
-// How many blocks of just `size` bytes are in use on them.
-uint64_t CountHeapBlocksInUse(size_t size);
 
 // With heap checking on, a heap keeps the last blocks freed on it for a while, taken, before it frees them for real;
 // enough small frees push those out, so that a count that follows sees only what is still in use.
