@@ -155,16 +155,19 @@ DWORD g_storageSlot = TLS_OUT_OF_INDEXES;
 UINT_PTR g_variableCount = 0;
 ThreadStorage* g_storages = nullptr;
 
-void Link(ThreadStorage* storage) {
-  storage->previous = nullptr;
-  storage->next = g_storages;
-  if (g_storages) g_storages->previous = storage;
-  g_storages = storage;
+// The lists of this file: a node's next and previous, and a head that is null when the list is empty.
+template <class Node>
+void Link(Node*& head, Node* node) {
+  node->previous = nullptr;
+  node->next = head;
+  if (head) head->previous = node;
+  head = node;
 }
 
-void Unlink(ThreadStorage* storage) {
-  (storage->previous ? storage->previous->next : g_storages) = storage->next;
-  if (storage->next) storage->next->previous = storage->previous;
+template <class Node>
+void Unlink(Node*& head, Node* node) {
+  (node->previous ? node->previous->next : head) = node->next;
+  if (node->next) node->next->previous = node->previous;
 }
 
 void* Allocate(SIZE_T bytes) {
@@ -189,10 +192,10 @@ ThreadStorage* Grow(DWORD slot, ThreadStorage* old, UINT_PTR index) {
   CLock lock(g_storageLock);
   if (old) {
     memcpy(storage->variables, old->variables, old->capacity * sizeof(old->variables[0]));
-    Unlink(old);
+    Unlink(g_storages, old);
     HeapFree(GetProcessHeap(), 0, old);
   }
-  Link(storage);
+  Link(g_storages, storage);
   TlsSetValue(slot, storage);
   return storage;
 }
@@ -224,7 +227,7 @@ void EndThreadStorage() {
   TlsSetValue(slot, nullptr);
   {
     CLock lock(g_storageLock);
-    Unlink(storage);
+    Unlink(g_storages, storage);
   }
   FreeStorage(storage);
 }
@@ -235,7 +238,7 @@ void EndAllStorage() {
   if (g_storageSlot == TLS_OUT_OF_INDEXES) return;
   TlsSetValue(g_storageSlot, nullptr);
   while (ThreadStorage* const storage = g_storages) {
-    Unlink(storage);
+    Unlink(g_storages, storage);
     FreeStorage(storage);
   }
   g_storageSlot = TLS_OUT_OF_INDEXES;
@@ -248,15 +251,14 @@ struct LockState {
 };
 
 SRWLOCK g_lockStateLock = SRWLOCK_INIT;
-LockState g_lockStates = {&g_lockStates, &g_lockStates};
+LockState* g_lockStates = nullptr;
 
 // A lock's state is 20 bytes, and the event that it makes once two threads contend for it lies 8 bytes in.
 constexpr size_t kLockStateBytes = 20;
 constexpr size_t kLockEventOffset = 8;
 
 void FreeLockState(LockState* link, bool closeEvent) {
-  link->previous->next = link->next;
-  link->next->previous = link->previous;
+  Unlink(g_lockStates, link);
   if (closeEvent && HeapSize(GetProcessHeap(), 0, link) == sizeof(LockState) + kLockStateBytes) {
     HANDLE event;
     memcpy(&event, reinterpret_cast<const unsigned char*>(link + 1) + kLockEventOffset, sizeof(event));
@@ -268,7 +270,7 @@ void FreeLockState(LockState* link, bool closeEvent) {
 // Every lock has ended with the library: nothing of it runs any more.
 void FreeAllLockStates() {
   CLock lock(g_lockStateLock);
-  while (g_lockStates.next != &g_lockStates) FreeLockState(g_lockStates.next, /*closeEvent=*/true);
+  while (g_lockStates) FreeLockState(g_lockStates, /*closeEvent=*/true);
 }
 
 // A record on the list is emptied but for its link to the next, which lies 176 bytes into its 184; the thread library
@@ -321,10 +323,7 @@ void* TidexAllocateLockState(size_t bytes) {
   auto* const link = static_cast<LockState*>(HeapAlloc(GetProcessHeap(), 0, sizeof(LockState) + bytes));
   if (!link) return nullptr;
   CLock lock(g_lockStateLock);
-  link->next = g_lockStates.next;
-  link->previous = &g_lockStates;
-  link->next->previous = link;
-  g_lockStates.next = link;
+  Link(g_lockStates, link);
   return link + 1;
 }
 
